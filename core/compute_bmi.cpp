@@ -1,0 +1,72 @@
+// The BMI formula in extended precision. Invalid operations, divisions by zero and overflows
+// are recognised from the operands and the result of each step, which does not depend on how
+// the compiler orders floating-point status flags.
+#include "core/bmi.h"
+
+#include <cmath>
+#include <math.h> // llrintl
+
+namespace korpometer {
+namespace {
+
+constexpr long double kHundred = 100;
+
+// Only a step that ends in an infinity or NaN can have failed: with operands that were not NaN
+// a NaN means an invalid operation, with finite operands an infinity means an overflow.
+[[gnu::cold, gnu::noinline]] long double Unfinished(long double result, long double x, long double y) {
+    if (std::isnan(result) && !std::isnan(x) && !std::isnan(y)) throw CalcError(FailureKind::InvalidOperation);
+    if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) throw CalcError(FailureKind::Overflow);
+    return result;
+}
+
+long double Checked(long double result, long double x, long double y) {
+    return std::isfinite(result) ? result : Unfinished(result, x, y);
+}
+
+long double Multiply(long double x, long double y) { return Checked(x * y, x, y); }
+
+long double Divide(long double x, long double y) {
+    // 0/0 is invalid and any other finite x/0 a division by zero; an infinity or NaN over zero
+    // is neither.
+    if (y == 0 && std::isfinite(x)) throw CalcError(x == 0 ? FailureKind::InvalidOperation : FailureKind::DivisionByZero);
+    return Checked(x / y, x, y);
+}
+
+// Whole numbers from -2^63 up to 2^63 - 1 fit; 2^63 - 0.5 would round up out of that range.
+constexpr long double kSmallestRoundable = -0x1p63L;
+constexpr long double kFirstUnroundable = 0x1p63L - 0.5L;
+
+// Half-to-even through a signed 64-bit whole number; zero comes back positive. The program
+// never leaves the default rounding mode, round to nearest with ties to even, so llrintl
+// rounds exactly as required.
+double RoundedToWhole(long double bmi) {
+    if (!(bmi >= kSmallestRoundable && bmi < kFirstUnroundable)) throw CalcError(FailureKind::InvalidOperation);
+    return static_cast<double>(llrintl(bmi));
+}
+
+} // namespace
+
+const char* CalcError::what() const noexcept {
+    switch (kind_) {
+    case FailureKind::Conversion: return "text is not a number";
+    case FailureKind::DivisionByZero: return "division by zero";
+    case FailureKind::InvalidOperation: return "invalid operation";
+    case FailureKind::Overflow: return "overflow";
+    }
+    return "calculation failed";
+}
+
+double ComputeBmi(std::string_view weight, std::string_view height, const NumberFormatSettings& settings) {
+    const long double h = TextToNumber(height, settings);
+    const long double a = Divide(h, kHundred);
+    // Multiplied before the second division, so b is ((h / 100) * h) / 100, not a squared.
+    const long double b = Divide(Multiply(h, a), kHundred);
+    const long double bmi = Divide(TextToNumber(weight, settings), b);
+    return RoundedToWhole(bmi);
+}
+
+std::string BmiResultLine(std::string_view weight, std::string_view height, const NumberFormatSettings& settings) {
+    return "Dein BMI beträgt: " + NumberToText(ComputeBmi(weight, height, settings), settings);
+}
+
+} // namespace korpometer

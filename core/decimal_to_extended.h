@@ -1,0 +1,12 @@
+// The extended value nearest to a decimal number, rounded once, ties to even.
+#pragma once
+
+#include "core/uint128.h"
+
+namespace korpometer {
+
+// (-1 if negative) * significand * 10^exponent10. Beyond the extended range gives an infinity,
+// below half the smallest subnormal a zero, both with the sign.
+long double DecimalToExtended(UInt128 significand, int exponent10, bool negative);
+
+} // namespace korpometer

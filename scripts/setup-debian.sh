@@ -1,0 +1,36 @@
+# Sourced by the run and test commands: installs what a fresh Debian 12 machine lacks.
+# Installs only what is missing; without root it names the packages and stops.
+
+require_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Korpometer needs these Debian packages: ${missing[*]}" >&2
+        echo "Install them with:  sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]} ..."
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The locale tests read the separators of real German and French locales.
+require_locales() {
+    local name missing=()
+    for name in "$@"; do
+        locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing+=("$name")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The tests need the locales ${missing[*]}; generate them with localedef as root." >&2
+        exit 1
+    fi
+    for name in "${missing[@]}"; do
+        localedef -i "${name%%.*}" -f UTF-8 "$name"
+    done
+}
+
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config)

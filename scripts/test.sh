@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Korpometer and runs every test: optimised as shipped (release) and under
+# AddressSanitizer and UndefinedBehaviorSanitizer (asan). Name presets to run only those.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup-debian.sh
+
+require_packages "${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales
+require_locales de_DE.UTF-8 fr_FR.UTF-8
+
+presets=("$@")
+[ ${#presets[@]} -gt 0 ] || presets=(release asan)
+for preset in "${presets[@]}"; do
+    echo "=== $preset ==="
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+done

@@ -1,0 +1,41 @@
+// Separator pairs the tests read and write numbers with, and a readable form of test texts.
+#pragma once
+
+#include "core/bmi.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace korpometer::test {
+
+inline constexpr NumberFormatSettings kGerman{',', '.'};
+inline constexpr NumberFormatSettings kEnglish{'.', ','};
+inline constexpr NumberFormatSettings kCommaAndBlank{',', ' '};
+inline constexpr NumberFormatSettings kBothComma{',', ','};
+
+// Test names stay short and printable: bytes outside ASCII as \xNN, long texts cut.
+inline std::string Shown(std::string_view text) {
+    constexpr std::size_t kShownBytes = 24;
+    std::string shown = "\"";
+    for (const char c : text.substr(0, kShownBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown.push_back(c);
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        }
+    }
+    shown += '"';
+    if (text.size() > kShownBytes) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+
+inline void PrintTo(const NumberFormatSettings& s, std::ostream* os) {
+    *os << "'" << s.decimalSeparator << "' '" << s.thousandsSeparator << "'";
+}
+
+} // namespace korpometer::test

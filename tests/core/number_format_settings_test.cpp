@@ -1,0 +1,105 @@
+// How the locale's separator answers become one-byte separators.
+#include "core/locale_separators.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace korpometer {
+namespace {
+
+struct AnswerCase {
+    SeparatorAnswer answer;
+    char expected;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    if (!c.answer) {
+        *os << "no answer";
+        return;
+    }
+    if (c.answer->empty()) *os << "empty";
+    for (const char32_t ch : *c.answer) *os << "U+" << std::hex << static_cast<unsigned>(ch) << ' ';
+}
+
+class SeparatorAnswerTest : public testing::TestWithParam<AnswerCase> {};
+
+constexpr char kFallback = '#';
+
+TEST_P(SeparatorAnswerTest, MapsToOneByte) {
+    EXPECT_EQ(SeparatorFromAnswer(GetParam().answer, kFallback), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberFormatSettings, SeparatorAnswerTest, testing::Values(
+    AnswerCase{std::nullopt, kFallback},
+    AnswerCase{U"", kFallback},
+    AnswerCase{U",", ','},
+    AnswerCase{U".", '.'},
+    AnswerCase{U"'", '\''},
+    AnswerCase{U"\u00A0", ' '},      // no-break space, as German locales group digits
+    AnswerCase{U"\u202F", ' '},      // narrow no-break space, as French locales do
+    AnswerCase{U"\u2002", ' '},
+    AnswerCase{U"\u2003", ' '},
+    AnswerCase{U"\u2009", ' '},
+    AnswerCase{U"\u00B7", '.'},
+    AnswerCase{U"\u066B", ','},      // Arabic decimal separator
+    AnswerCase{U"\u066C", '\''},     // Arabic thousands separator
+    AnswerCase{U"\u02D9", '\''},
+    AnswerCase{U"\u2396", '\''},
+    AnswerCase{U"\u2014", '-'},
+    AnswerCase{U"\u00E4", kFallback}, // no byte stands for it
+    AnswerCase{U"\u00A0,", ','},     // the first character that is not a blank
+    AnswerCase{U" \u202F.", '.'},
+    AnswerCase{U"\u00A0 ", ' '},     // only blanks: the last one looked at
+    AnswerCase{U"\u2003\u00E4", kFallback}));
+
+TEST(NumberFormatSettings, EachSeparatorFallsBackToItsOwnDefault) {
+    const auto settings = SettingsFromAnswers({std::nullopt, U"\u00E4"});
+    EXPECT_EQ(settings.decimalSeparator, '.');
+    EXPECT_EQ(settings.thousandsSeparator, ',');
+}
+
+// The user's locale as the environment names it, LC_ALL before LC_NUMERIC before LANG.
+struct LocaleCase {
+    const char* lcAll;
+    const char* lcNumeric;
+    const char* lang;
+    NumberFormatSettings expected;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << "LC_ALL=" << (c.lcAll ? c.lcAll : "") << " LC_NUMERIC=" << (c.lcNumeric ? c.lcNumeric : "")
+        << " LANG=" << (c.lang ? c.lang : "");
+}
+
+class UserLocaleTest : public testing::TestWithParam<LocaleCase> {
+protected:
+    void TearDown() override {
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(name);
+    }
+    static void Set(const char* name, const char* value) {
+        if (value != nullptr) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+};
+
+// The set-up generates de_DE.UTF-8 and fr_FR.UTF-8; an unknown locale gives the defaults.
+TEST_P(UserLocaleTest, ReadsTheSeparatorsOfTheNamedLocale) {
+    const auto& c = GetParam();
+    Set("LC_ALL", c.lcAll);
+    Set("LC_NUMERIC", c.lcNumeric);
+    Set("LANG", c.lang);
+    const auto settings = ReadNumberFormatSettings();
+    EXPECT_EQ(settings.decimalSeparator, c.expected.decimalSeparator);
+    EXPECT_EQ(settings.thousandsSeparator, c.expected.thousandsSeparator);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberFormatSettings, UserLocaleTest, testing::Values(
+    LocaleCase{"C", nullptr, nullptr, {'.', ','}},                 // no thousands separator: the default
+    LocaleCase{nullptr, nullptr, "de_DE.UTF-8", {',', '.'}},
+    LocaleCase{nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", {',', ' '}}, // U+202F groups French digits
+    LocaleCase{"de_DE.UTF-8", "fr_FR.UTF-8", "C", {',', '.'}},
+    LocaleCase{"xx_YY.UTF-8", nullptr, nullptr, {'.', ','}}));
+
+} // namespace
+} // namespace korpometer

@@ -1,0 +1,169 @@
+// Reading typed numbers: separators, trimming, the accepted forms, exact values and refusals.
+#include "core/bmi.h"
+
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace korpometer {
+namespace {
+
+using namespace korpometer::test;
+using Limits = std::numeric_limits<long double>;
+
+struct Reading {
+    NumberFormatSettings settings;
+    std::string text;
+    long double expected;
+};
+
+void PrintTo(const Reading& r, std::ostream* os) {
+    *os << Shown(r.text) << " with ";
+    test::PrintTo(r.settings, os);
+}
+
+class ReadsTest : public testing::TestWithParam<Reading> {};
+
+TEST_P(ReadsTest, GivesTheValue) {
+    const long double value = TextToNumber(GetParam().text, GetParam().settings);
+    EXPECT_EQ(value, GetParam().expected);
+    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(TextToNumber, ReadsTest, testing::Values(
+    Reading{kGerman, "72,5", 72.5L},
+    Reading{kGerman, "180,", 180},
+    Reading{kGerman, " 180, ", 180},
+    Reading{kGerman, "\t\r\n180\x01\x1f", 180},  // every byte below 33 is trimmed
+    Reading{kGerman, "1,8e2", 180},
+    Reading{kGerman, "1,8E+2", 180},
+    Reading{kGerman, ",", 0},
+    Reading{kGerman, "-,", -0.0L},
+    Reading{kGerman, "e5", 0},
+    Reading{kGerman, "-e5", -0.0L},
+    Reading{kGerman, "1E+", 1},                  // an exponent that is only a sign counts as 0
+    Reading{kGerman, "1E-", 1},
+    Reading{kGerman, "+5", 5},
+    Reading{kGerman, "-70", -70},
+    Reading{kGerman, "007", 7},
+    Reading{kGerman, ",0001e4", 1},
+    Reading{kEnglish, "72.5", 72.5L},
+    Reading{kEnglish, "0.1", 0.1L},
+    Reading{kEnglish, "1.5e-3", 1.5e-3L},
+    Reading{kCommaAndBlank, "72,5", 72.5L},
+    Reading{kBothComma, "72,5", 72.5L},          // equal separators: the comma is the decimal one
+    Reading{kGerman, "inf", Limits::infinity()},
+    Reading{kGerman, "+InF", Limits::infinity()},
+    Reading{kGerman, "-INF", -Limits::infinity()}));
+
+TEST(TextToNumber, NanInAnyCase) {
+    for (const char* text : {"nan", "NaN", "-nAn", " NAN "}) EXPECT_TRUE(std::isnan(TextToNumber(text, kGerman))) << text;
+}
+
+struct Refusal {
+    NumberFormatSettings settings;
+    std::string text;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { PrintTo(Reading{r.settings, r.text, 0}, os); }
+
+class RefusesTest : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusesTest, FailsAsConversion) {
+    try {
+        const long double value = TextToNumber(GetParam().text, GetParam().settings);
+        ADD_FAILURE() << "read as " << value;
+    } catch (const CalcError& error) {
+        EXPECT_EQ(error.kind(), FailureKind::Conversion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextToNumber, RefusesTest, testing::Values(
+    Refusal{kGerman, "72.5"},           // a period where the comma is the decimal separator
+    Refusal{kGerman, "1.000"},
+    Refusal{kGerman, "1,8,0"},          // only the first comma becomes the point
+    Refusal{kEnglish, "72,5"},          // the thousands separator anywhere
+    Refusal{kEnglish, "1,000.5"},
+    Refusal{kCommaAndBlank, " 72,5"},   // a blank separator refuses even a leading blank
+    Refusal{kCommaAndBlank, "1 000"},
+    Refusal{kGerman, ""},
+    Refusal{kGerman, "   "},
+    Refusal{kGerman, std::string(300, ' ')},
+    Refusal{kGerman, ",,"},                  // only separators
+    Refusal{kEnglish, "..."},
+    Refusal{kGerman, "+"},
+    Refusal{kGerman, "-"},
+    Refusal{kGerman, "--1"},
+    Refusal{kGerman, "- 5"},
+    Refusal{kGerman, "1E"},             // an E with nothing after it
+    Refusal{kGerman, "E"},
+    Refusal{kGerman, "1e5,5"},
+    Refusal{kGerman, "1e"},
+    Refusal{kGerman, "0x10"},
+    Refusal{kGerman, "1_000"},
+    Refusal{kGerman, "70kg"},
+    Refusal{kGerman, "Infinity"},
+    Refusal{kGerman, "nan1"},
+    Refusal{kGerman, "in"},
+    Refusal{kGerman, "\xef\xbc\x97\xef\xbc\x90"}, // full-width 70
+    Refusal{kGerman, "\xd9\xa7\xd9\xa0"},         // Arabic-Indic 70
+    Refusal{kGerman, "7\xc2\xa0" "000"},          // no-break space inside the number
+    Refusal{kGerman, "7\xe2\x80\xaf" "000"},      // narrow no-break space inside the number
+    Refusal{kGerman, "\xff\xfe"},                 // not UTF-8
+    Refusal{kGerman, std::string("7\0" "0", 3)},  // NUL inside the number
+    Refusal{kGerman, std::string(256, '1')},      // longer than 255 once trimmed
+    Refusal{kGerman, std::string(1 << 20, '9')}));
+
+TEST(TextToNumber, TrimmedLengthLimitIs255) {
+    const std::string padded = "  " + std::string(255, '1') + "\n";
+    EXPECT_NO_THROW(TextToNumber(padded, kGerman));
+}
+
+// Numbers beyond or below the extended range are not failures.
+TEST(TextToNumber, RangeEndsGiveInfinityOrZero) {
+    EXPECT_EQ(TextToNumber("1e5000", kGerman), Limits::infinity());
+    EXPECT_EQ(TextToNumber("-1e99999999999999999999", kGerman), -Limits::infinity());
+    EXPECT_EQ(TextToNumber("1,2e4932", kGerman), Limits::infinity());
+    EXPECT_EQ(TextToNumber("1,18973149535723176502e4932", kGerman), Limits::max());
+    EXPECT_EQ(TextToNumber("3,6451995318824746025e-4951", kGerman), Limits::denorm_min());
+    EXPECT_EQ(TextToNumber("1e-5000", kGerman), 0);
+    EXPECT_TRUE(std::signbit(TextToNumber("-1e-99999999999999999999", kGerman)));
+}
+
+// The first 28 significant digits are exact and the 29th rounds them, later ones only breaking a
+// tie. Near 2^64 the extended values are 2 apart, so 2^64 + 1 is an exact binary tie, which
+// shows what the decimal rounding delivered.
+TEST(TextToNumber, TwentyNinthDigitRoundsAndLaterDigitsBreakTies) {
+    const long double twoTo64 = 0x1p64L;
+    EXPECT_EQ(TextToNumber("18446744073709551617", kGerman), twoTo64);          // binary tie to even
+    EXPECT_EQ(TextToNumber("18446744073709551619", kGerman), twoTo64 + 4);
+    EXPECT_EQ(TextToNumber("18446744073709551617,000000001", kGerman), twoTo64);   // 29th digit 1: down
+    EXPECT_EQ(TextToNumber("18446744073709551617,000000005", kGerman), twoTo64);   // exact half: to even
+    EXPECT_EQ(TextToNumber("18446744073709551617,0000000050000001", kGerman), twoTo64 + 2);
+    EXPECT_EQ(TextToNumber("18446744073709551617,000000006", kGerman), twoTo64 + 2);
+    EXPECT_EQ(TextToNumber("18446744073709551617,00000001", kGerman), twoTo64 + 2);
+}
+
+// Up to 28 digits the value is the nearest extended one, which glibc's strtold also delivers.
+TEST(TextToNumber, AgreesWithStrtoldUpTo28Digits) {
+    std::mt19937_64 random(20261214);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 28);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
+        const int exponent = static_cast<int>(random() % 9920) - 4980;
+        text += (i % 4 == 0 ? "" : "e" + std::to_string(i % 2 == 0 ? exponent : exponent % 40));
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        const long double actual = TextToNumber(text, kEnglish);
+        ASSERT_EQ(actual, expected) << text;
+    }
+}
+
+} // namespace
+} // namespace korpometer
