@@ -1,0 +1,166 @@
+// The main window driven in-process: the calculate action, its message, focus, tab order, the
+// result label's growth and a change of regional settings.
+#include "ui/NumberFormat.h"
+#include "ui/Unit1.h"
+
+#include "message_box_watcher.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr korpometer::NumberFormatSettings kGerman{',', '.'};
+constexpr korpometer::NumberFormatSettings kEnglish{'.', ','};
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private:
+    korpometer::NumberFormatSettings userSettings_ = kGerman; // what the "system" answers
+    std::unique_ptr<NumberFormat> numberFormat_;
+    std::unique_ptr<TForm1> form_;
+
+    template <typename T> T* control(const char* name) {
+        T* found = form_->findChild<T*>(name);
+        if (found == nullptr) qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit* weight() { return control<QLineEdit>("Edit1"); }
+    QLineEdit* height() { return control<QLineEdit>("Edit2"); }
+    QLabel* resultLine() { return control<QLabel>("Label2"); }
+    void clickBerechnen() { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }
+
+    // Clicks "Berechnen" expecting the message; the box is closed with the given key.
+    SeenMessageBox clickBerechnenExpectingMessage(Qt::Key closingKey = Qt::Key_Return) {
+        MessageBoxWatcher watcher(closingKey);
+        clickBerechnen();
+        if (!watcher.seen()) qWarning("no message box appeared");
+        return watcher.box();
+    }
+
+private slots:
+    void init() {
+        userSettings_ = kGerman;
+        numberFormat_ = std::make_unique<NumberFormat>([this] { return userSettings_; });
+        form_ = std::make_unique<TForm1>(*numberFormat_);
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() {
+        form_.reset();
+        numberFormat_.reset();
+    }
+
+    void emptyWeightAtStartShowsTheMessage() {
+        const SeenMessageBox box = clickBerechnenExpectingMessage();
+        QCOMPARE(box.title, QStringLiteral("Korpometer"));
+        QCOMPARE(box.text, QStringLiteral("Du musst eine Zahl eingeben!"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
+        QCOMPARE(box.defaultButton, QStringLiteral("&OK"));
+        QVERIFY(box.applicationModal);
+        QCOMPARE(box.owner, form_.get());
+        QCOMPARE(box.frame.center(), form_->screen()->geometry().center());
+        QCOMPARE(resultLine()->text(), QString());
+    }
+
+    void typicalCalculationShowsTheResultLine() {
+        weight()->setText(QStringLiteral("70"));
+        height()->setText(QStringLiteral("175"));
+        clickBerechnen();
+        QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+    }
+
+    void resultLabelGrowsFromItsCorner() {
+        weight()->setText(QStringLiteral("70"));
+        height()->setText(QStringLiteral("175"));
+        clickBerechnen();
+        QLabel* label = resultLine();
+        QCOMPARE(label->pos(), QPoint(41, 240));
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->width() > 100);
+    }
+
+    void failureKeepsTheEarlierResult_data() {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("weight cleared") << QString() << QStringLiteral("175");
+        QTest::newRow("height zero") << QStringLiteral("70") << QStringLiteral("0");
+        QTest::newRow("period where the comma belongs") << QStringLiteral("72.5") << QStringLiteral("175");
+        QTest::newRow("far beyond the range") << QStringLiteral("1e30") << QStringLiteral("180");
+    }
+
+    void failureKeepsTheEarlierResult() {
+        QFETCH(QString, weight);
+        QFETCH(QString, height);
+        this->weight()->setText(QStringLiteral("70"));
+        this->height()->setText(QStringLiteral("175"));
+        clickBerechnen();
+        this->weight()->setText(weight);
+        this->height()->setText(height);
+        const SeenMessageBox box = clickBerechnenExpectingMessage();
+        QCOMPARE(box.text, QStringLiteral("Du musst eine Zahl eingeben!"));
+        QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+    }
+
+    void messageClosesWithEscapeAndGivesTheFocusBack() {
+        height()->setFocus();
+        MessageBoxWatcher watcher(Qt::Key_Escape);
+        form_->Button1Click(nullptr);
+        QVERIFY(watcher.seen());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), height());
+    }
+
+    void focusStartsOnBerechnenAndTabsPastTheSpinner() {
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>("Button1"));
+        const char* order[] = {"Edit1", "Edit2", "Button2", "Button1"};
+        for (const char* name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+    }
+
+    void regionalSettingsChangeIsReadForTheNextCalculation() {
+        weight()->setText(QStringLiteral("72.5"));
+        height()->setText(QStringLiteral("175"));
+        QCOMPARE(clickBerechnenExpectingMessage().text, QStringLiteral("Du musst eine Zahl eingeben!"));
+
+        userSettings_ = kEnglish;
+        QEvent localeChange(QEvent::LocaleChange);
+        QApplication::sendEvent(form_.get(), &localeChange);
+        clickBerechnen();
+        QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 24"));
+    }
+
+    // The faces the system picks for the labels must fit the fixed layout.
+    void labelTextsFitTheirBoxes() {
+        for (const char* name : {"Label1", "Label3", "Label4"}) {
+            QLabel* label = control<QLabel>(name);
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
+            QVERIFY2(metrics.height() <= label->height(), name);
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
+    QApplication application(argc, argv);
+    FormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form_test.moc"

@@ -1,0 +1,37 @@
+// A message box centred on the owner's monitor rather than on the owner, as the program's
+// messages have always appeared.
+#include "ui/ShowMessage.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+class ScreenCentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // settles the size and centres on the owner first
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+};
+
+} // namespace
+
+void ShowMessage(QWidget* owner, const QString& text) {
+    ScreenCentredMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::NoButton, owner);
+    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok); // Escape and the close box close it too
+    box.exec();
+    // Without a window manager nobody else hands the activation back; the owner's focus
+    // widget then gets the focus again.
+    if (owner != nullptr) owner->activateWindow();
+}

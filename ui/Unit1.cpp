@@ -1,0 +1,49 @@
+// Behaviour of the main window; its look lives in Unit1.ui.
+#include "ui/Unit1.h"
+
+#include "ui/NumberFormat.h"
+#include "ui/ShowMessage.h"
+#include "ui_Unit1.h"
+
+#include "core/bmi.h"
+
+#include <QEvent>
+
+namespace {
+
+// uic applies only the size of a top-level form; its client area opens here on the screen.
+constexpr QPoint kClientOrigin{743, 269};
+
+} // namespace
+
+TForm1::TForm1(NumberFormat& numberFormat, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), numberFormat_(numberFormat) {
+    ui_->setupUi(this);
+    setGeometry(QRect(kClientOrigin, size()));
+    ui_->Button1->setFocus();
+    connect(ui_->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui_->Button1); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+    try {
+        const std::string line = korpometer::BmiResultLine(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(),
+                                                           numberFormat_.settings());
+        showResultLine(QString::fromStdString(line));
+    } catch (const korpometer::CalcError&) {
+        // Whatever went wrong, the user is told the same; the last result stays on screen.
+        ShowMessage(this, QStringLiteral("Du musst eine Zahl eingeben!"));
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) numberFormat_.reread();
+    QWidget::changeEvent(event);
+}
+
+// The result label grows right and down from its fixed top-left corner to fit its text.
+void TForm1::showResultLine(const QString& line) {
+    ui_->Label2->setText(line);
+    ui_->Label2->adjustSize();
+}
