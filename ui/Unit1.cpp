@@ -7,6 +7,7 @@
 
 #include "core/bmi.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -21,7 +22,11 @@ TForm1::TForm1(NumberFormat& numberFormat, QWidget* parent)
     ui_->setupUi(this);
     setGeometry(QRect(kClientOrigin, size()));
     ui_->Button1->setFocus();
+    ui_->UpDown1->bind(ui_->Edit2, &numberFormat_);
+    ui_->Edit1->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui_->Button1); });
+    connect(ui_->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui_->Button2); });
+    connect(ui_->UpDown1, &TUpDown::changing, this, [this](bool& allowChange) { UpDown1Changing(ui_->UpDown1, allowChange); });
 }
 
 TForm1::~TForm1() = default;
@@ -35,6 +40,20 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
         // Whatever went wrong, the user is told the same; the last result stays on screen.
         ShowMessage(this, QStringLiteral("Du musst eine Zahl eingeben!"));
     }
+}
+
+// Ends the event loop directly: the program stops without asking and without closing events.
+void TForm1::Button2Click(QObject* /*Sender*/) { QCoreApplication::exit(0); }
+
+void TForm1::Edit1MouseEnter(QObject* /*Sender*/) { showResultLine(QString()); }
+
+void TForm1::UpDown1Changing(QObject* /*Sender*/, bool& /*AllowChange*/) {
+    ui_->Edit2->setText(QString::number(ui_->UpDown1->readPosition()));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Edit1 && event->type() == QEvent::Enter) Edit1MouseEnter(ui_->Edit1);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

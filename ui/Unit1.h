@@ -20,9 +20,16 @@ public:
 
     // "Berechnen": the result line from the two boxes, or the message that a number is missing.
     void Button1Click(QObject* Sender);
+    // "Beenden": ends the program once this click has been handled.
+    void Button2Click(QObject* Sender);
+    // The pointer entered the weight box: the last result goes.
+    void Edit1MouseEnter(QObject* Sender);
+    // Before each step of the height spinner: the box shows the spinner's position.
+    void UpDown1Changing(QObject* Sender, bool& AllowChange);
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showResultLine(const QString& line);

@@ -1,40 +1,24 @@
 // The main window driven in-process: the calculate action, its message, focus, tab order, the
 // result label's growth and a change of regional settings.
-#include "ui/NumberFormat.h"
-#include "ui/Unit1.h"
-
+#include "form_fixture.h"
 #include "message_box_watcher.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 
-#include <memory>
-
-namespace {
-
-constexpr korpometer::NumberFormatSettings kGerman{',', '.'};
-constexpr korpometer::NumberFormatSettings kEnglish{'.', ','};
-
-} // namespace
+#include <optional>
 
 class FormTest : public QObject {
     Q_OBJECT
 
 private:
-    korpometer::NumberFormatSettings userSettings_ = kGerman; // what the "system" answers
-    std::unique_ptr<NumberFormat> numberFormat_;
-    std::unique_ptr<TForm1> form_;
+    std::optional<FormFixture> window_;
 
-    template <typename T> T* control(const char* name) {
-        T* found = form_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", name);
-        return found;
-    }
+    TForm1* form() { return &window_->form(); }
+    template <typename T> T* control(const char* name) { return window_->control<T>(name); }
     QLineEdit* weight() { return control<QLineEdit>("Edit1"); }
     QLineEdit* height() { return control<QLineEdit>("Edit2"); }
     QLabel* resultLine() { return control<QLabel>("Label2"); }
@@ -49,19 +33,8 @@ private:
     }
 
 private slots:
-    void init() {
-        userSettings_ = kGerman;
-        numberFormat_ = std::make_unique<NumberFormat>([this] { return userSettings_; });
-        form_ = std::make_unique<TForm1>(*numberFormat_);
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void cleanup() {
-        form_.reset();
-        numberFormat_.reset();
-    }
+    void init() { window_.emplace(kGerman); }
+    void cleanup() { window_.reset(); }
 
     void emptyWeightAtStartShowsTheMessage() {
         const SeenMessageBox box = clickBerechnenExpectingMessage();
@@ -71,8 +44,8 @@ private slots:
         QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
         QCOMPARE(box.defaultButton, QStringLiteral("&OK"));
         QVERIFY(box.applicationModal);
-        QCOMPARE(box.owner, form_.get());
-        QCOMPARE(box.frame.center(), form_->screen()->geometry().center());
+        QCOMPARE(box.owner, form());
+        QCOMPARE(box.frame.center(), form()->screen()->geometry().center());
         QCOMPARE(resultLine()->text(), QString());
     }
 
@@ -118,7 +91,7 @@ private slots:
     void messageClosesWithEscapeAndGivesTheFocusBack() {
         height()->setFocus();
         MessageBoxWatcher watcher(Qt::Key_Escape);
-        form_->Button1Click(nullptr);
+        form()->Button1Click(nullptr);
         QVERIFY(watcher.seen());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), height());
@@ -138,9 +111,9 @@ private slots:
         height()->setText(QStringLiteral("175"));
         QCOMPARE(clickBerechnenExpectingMessage().text, QStringLiteral("Du musst eine Zahl eingeben!"));
 
-        userSettings_ = kEnglish;
+        window_->changeUserSettings(kEnglish);
         QEvent localeChange(QEvent::LocaleChange);
-        QApplication::sendEvent(form_.get(), &localeChange);
+        QApplication::sendEvent(form(), &localeChange);
         clickBerechnen();
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 24"));
     }

@@ -1,0 +1,255 @@
+// The height spinner in the window: what each kind of step does to the height box, the
+// changing handler, focus, placement, clearing the result and "Beenden".
+#include "ui/TUpDown.h"
+
+#include "form_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include <optional>
+
+namespace {
+
+constexpr QPoint kUpArrow{16, 7};
+constexpr QPoint kDownArrow{16, 21};
+constexpr QPoint kOutside{16, 60};
+
+} // namespace
+
+class SpinnerTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<FormFixture> window_;
+    int changingRuns_ = 0;
+
+    TUpDown* spinner() { return window_->control<TUpDown>("UpDown1"); }
+    QLineEdit* height() { return window_->control<QLineEdit>("Edit2"); }
+    QLineEdit* weight() { return window_->control<QLineEdit>("Edit1"); }
+    QLabel* resultLine() { return window_->control<QLabel>("Label2"); }
+
+    void wheelOver(QWidget* widget, int delta) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
+
+    void calculate() {
+        weight()->setText(QStringLiteral("70"));
+        height()->setText(QStringLiteral("175"));
+        QTest::mouseClick(window_->control<QPushButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+    }
+
+private slots:
+    void init() {
+        window_.emplace(kGerman);
+        changingRuns_ = 0;
+        connect(spinner(), &TUpDown::changing, this, [this](bool&) { ++changingRuns_; });
+    }
+    void cleanup() { window_.reset(); }
+
+    void clickOnAnArrow_data() {
+        QTest::addColumn<char>("thousandsSeparator");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QPoint>("arrow");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("up, box unchanged") << '.' << QStringLiteral("140") << kUpArrow << QStringLiteral("141");
+        QTest::newRow("up from 175") << '.' << QStringLiteral("175") << kUpArrow << QStringLiteral("176");
+        QTest::newRow("up from abc: stored 140 plus one") << '.' << QStringLiteral("abc") << kUpArrow << QStringLiteral("141");
+        QTest::newRow("up from 250: brought down, blocked") << '.' << QStringLiteral("250") << kUpArrow << QStringLiteral("200");
+        QTest::newRow("up at 200") << '.' << QStringLiteral("200") << kUpArrow << QStringLiteral("200");
+        QTest::newRow("up from 150,5, period groups") << '.' << QStringLiteral("150,5") << kUpArrow << QStringLiteral("141");
+        QTest::newRow("up from 150,5, comma groups") << ',' << QStringLiteral("150,5") << kUpArrow << QStringLiteral("200");
+        QTest::newRow("up from 40000") << '.' << QStringLiteral("40000") << kUpArrow << QStringLiteral("200");
+        QTest::newRow("up from twenty digits") << '.' << QStringLiteral("12345678901234567890") << kUpArrow << QStringLiteral("200");
+        QTest::newRow("down from 175") << '.' << QStringLiteral("175") << kDownArrow << QStringLiteral("174");
+        QTest::newRow("down at 140") << '.' << QStringLiteral("140") << kDownArrow << QStringLiteral("140");
+        QTest::newRow("down from 12: brought up, blocked") << '.' << QStringLiteral("12") << kDownArrow << QStringLiteral("140");
+        QTest::newRow("down from abc at the minimum") << '.' << QStringLiteral("abc") << kDownArrow << QStringLiteral("140");
+    }
+
+    // One click, one step, and the changing handler runs for it even where nothing can change.
+    void clickOnAnArrow() {
+        QFETCH(char, thousandsSeparator);
+        QFETCH(QString, before);
+        QFETCH(QPoint, arrow);
+        QFETCH(QString, after);
+        window_.emplace(korpometer::NumberFormatSettings{',', thousandsSeparator});
+        connect(spinner(), &TUpDown::changing, this, [this](bool&) { ++changingRuns_; });
+        height()->setText(before);
+        QTest::mouseClick(spinner(), Qt::LeftButton, Qt::NoModifier, arrow);
+        QCOMPARE(height()->text(), after);
+        QCOMPARE(changingRuns_, 1);
+    }
+
+    void stepsAtReleaseOverTheSameArrowOnly() {
+        QTest::mousePress(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QCOMPARE(height()->text(), QStringLiteral("140"));
+        QTest::mouseRelease(spinner(), Qt::LeftButton, Qt::NoModifier, kDownArrow);
+        QCOMPARE(height()->text(), QStringLiteral("140"));
+        QTest::mousePress(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QTest::mouseRelease(spinner(), Qt::LeftButton, Qt::NoModifier, kOutside);
+        QCOMPARE(height()->text(), QStringLiteral("140"));
+        QCOMPARE(changingRuns_, 0);
+    }
+
+    // Widgets see a double click as press, release, press, double click, release.
+    void doubleClickMakesTwoSteps() {
+        QTest::mouseClick(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QTest::mousePress(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QTest::mouseDClick(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QTest::mouseRelease(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QCOMPARE(height()->text(), QStringLiteral("142"));
+    }
+
+    void otherButtonsDoNotStep() {
+        QTest::mouseClick(spinner(), Qt::RightButton, Qt::NoModifier, kUpArrow);
+        QTest::mouseClick(spinner(), Qt::MiddleButton, Qt::NoModifier, kUpArrow);
+        QCOMPARE(height()->text(), QStringLiteral("140"));
+    }
+
+    void arrowKeysInTheHeightBox_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << QStringLiteral("151");
+        QTest::newRow("Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << QStringLiteral("149");
+        QTest::newRow("keypad Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::KeypadModifier) << QStringLiteral("151");
+        QTest::newRow("Shift+Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QStringLiteral("150");
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier) << QStringLiteral("150");
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::AltModifier) << QStringLiteral("150");
+        QTest::newRow("Meta+Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::MetaModifier) << QStringLiteral("150");
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << Qt::KeyboardModifiers() << QStringLiteral("150");
+    }
+
+    void arrowKeysInTheHeightBox() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, after);
+        height()->setText(QStringLiteral("150"));
+        height()->setFocus();
+        QTest::keyClick(height(), Qt::Key(key), modifiers);
+        QCOMPARE(height()->text(), after);
+    }
+
+    void eachAutoRepeatedKeyStepsAndIsConsumed() {
+        height()->setText(QStringLiteral("150"));
+        height()->setFocus();
+        height()->setCursorPosition(1);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), /*autorep=*/i > 0);
+            QApplication::sendEvent(height(), &repeat);
+        }
+        QCOMPARE(height()->text(), QStringLiteral("153"));
+        QCOMPARE(changingRuns_, 3);
+    }
+
+    void wheelOverTheHeightBoxStepsOncePerMessage_data() {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("one notch up") << 120 << QStringLiteral("151");
+        QTest::newRow("one notch down") << -120 << QStringLiteral("149");
+        QTest::newRow("a fine touchpad message") << 8 << QStringLiteral("151");
+        QTest::newRow("four notches at once") << 480 << QStringLiteral("151");
+        QTest::newRow("no movement") << 0 << QStringLiteral("150");
+    }
+
+    void wheelOverTheHeightBoxStepsOncePerMessage() {
+        QFETCH(int, delta);
+        QFETCH(QString, after);
+        height()->setText(QStringLiteral("150"));
+        weight()->setFocus();
+        wheelOver(height(), delta);
+        QCOMPARE(height()->text(), after);
+        QCOMPARE(QApplication::focusWidget(), weight());
+    }
+
+    void wheelOverTheSpinnerDoesNothing() {
+        wheelOver(spinner(), 120);
+        QCOMPARE(height()->text(), QStringLiteral("140"));
+        QCOMPARE(changingRuns_, 0);
+    }
+
+    void spinnerNeverTakesTheFocus() {
+        weight()->setFocus();
+        QTest::mouseClick(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QCOMPARE(QApplication::focusWidget(), weight());
+        QCOMPARE(spinner()->focusPolicy(), Qt::NoFocus);
+    }
+
+    void spinnerFollowsTheHeightBox() {
+        QCOMPARE(spinner()->geometry(), QRect(370, 141, 32, 28));
+        height()->setGeometry(200, 100, 60, 30);
+        QCOMPARE(spinner()->geometry(), QRect(260, 100, 32, 30));
+    }
+
+    // Real time, so only a plausible range: steps at 300, 575 and 825 ms would fit in 1 s.
+    void heldArrowRepeatsOnlyWhileThePointerIsOverIt() {
+        QTest::mousePress(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QTest::mouseMove(spinner(), kOutside);
+        QTest::qWait(700);
+        QCOMPARE(height()->text(), QStringLiteral("140"));
+        QTest::mouseMove(spinner(), kUpArrow);
+        QTRY_VERIFY_WITH_TIMEOUT(height()->text().toInt() >= 141, 5000); // the timer kept running
+        QTest::qWait(600);
+        QTest::mouseRelease(spinner(), Qt::LeftButton, Qt::NoModifier, kOutside);
+        const int reached = height()->text().toInt();
+        QVERIFY2(reached >= 142 && reached <= 150, qPrintable(height()->text()));
+        QTest::qWait(400);
+        QCOMPARE(height()->text().toInt(), reached); // released: no more steps
+    }
+
+    void pointerEnteringTheWeightBoxClearsTheResultOnce() {
+        calculate();
+        QTest::mouseMove(&window_->form(), QPoint(20, 20));
+        QTest::mouseMove(weight(), QPoint(10, 10));
+        QCOMPARE(resultLine()->text(), QString());
+
+        calculate();
+        QTest::mouseMove(weight(), QPoint(30, 12)); // moving inside is no new entry
+        QTest::mouseClick(weight(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 12));
+        QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+
+        QTest::mouseMove(&window_->form(), QPoint(20, 20));
+        QTest::mouseMove(weight(), QPoint(10, 10));
+        QCOMPARE(resultLine()->text(), QString());
+    }
+
+    void keyboardFocusOnTheWeightBoxKeepsTheResult() {
+        QTest::mouseMove(&window_->form(), QPoint(20, 20));
+        calculate();
+        weight()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+    }
+
+    // Last: it ends the running event loop the way the program's own loop ends.
+    void beendenEndsTheEventLoopWithoutClosingEvents() {
+        int closeEvents = 0;
+        struct CloseCounter : QObject {
+            int& count;
+            explicit CloseCounter(int& c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Close) ++count;
+                return false;
+            }
+        } counter(closeEvents);
+        window_->form().installEventFilter(&counter);
+        QTimer::singleShot(0, [this] { QTest::mouseClick(window_->control<QPushButton>("Button2"), Qt::LeftButton); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(closeEvents, 0);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
+    QApplication application(argc, argv);
+    SpinnerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "spinner_test.moc"
