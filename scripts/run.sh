@@ -8,8 +8,11 @@ require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}"
 cmake --preset release >/dev/null
 cmake --build --preset release
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "Korpometer is built (build/release/ui/korpometer), but this machine has no display to show its window on." >&2
-    exit 1
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec build/release/ui/korpometer
 fi
-exec build/release/ui/korpometer
+
+echo "This machine has no display: Korpometer shows the typical calculation on a private X server instead."
+require_packages "${HEADLESS_PACKAGES[@]}"
+exec dbus-run-session -- /usr/bin/python3 -W ignore scripts/headless_demo.py \
+    build/release/ui/korpometer build/release/korpometer-70kg-175cm.png 2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry' >&2)

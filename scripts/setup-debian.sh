@@ -37,3 +37,5 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # "Arial" has a metric-compatible free twin in Liberation Sans, so the fixed layout holds;
 # DejaVu Sans answers for "Sans" and stands in for "Arial Rounded MT Bold".
 FONT_PACKAGES=(fontconfig fonts-liberation2 fonts-dejavu-core)
+# To run the program on a private X server and drive it as a user and a screen reader would.
+HEADLESS_PACKAGES=(xvfb xdotool imagemagick python3-xlib python3-pyatspi at-spi2-core dbus-daemon)

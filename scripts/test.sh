@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
-require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" libgtest-dev libbenchmark-dev locales
+require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
+    tesseract-ocr tesseract-ocr-deu libgtest-dev libbenchmark-dev locales
 require_locales de_DE.UTF-8 fr_FR.UTF-8
 
 presets=("$@")

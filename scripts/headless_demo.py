@@ -1,0 +1,23 @@
+"""Shows Korpometer working on a machine without a display: the program on a private X server,
+the typical calculation typed in with real input, a screenshot, the result line read back,
+and "Beenden"."""
+
+import os
+import sys
+
+import xsession
+
+program, screenshot = sys.argv[1], os.path.abspath(sys.argv[2])
+with xsession.AccessibilityBus(), xsession.XServer() as server, xsession.Korpometer(program, server.display) as app:
+    print(f"Korpometer runs on the private X server {server.display}; typing 70 kg and 175 cm ...")
+    app.type_into(xsession.WEIGHT_BOX, "70")
+    app.type_into(xsession.HEIGHT_BOX, "175")
+    app.click(xsession.BERECHNEN)
+    line = xsession.wait_for(lambda: app.result_line(), what="the result line")
+    app.screenshot(screenshot)
+    print(f"Screenshot: {screenshot}")
+    print(f"Result line read back: {line}")
+    app.click(xsession.BEENDEN)
+    code = app.wait_exit()
+    print(f"Beenden clicked; Korpometer ended with exit code {code}.")
+    sys.exit(code)

@@ -1,0 +1,201 @@
+"""Korpometer on a private X server, driven with real X input and read back over the
+accessibility bus, as a user or a screen reader meets it. Used by the end-to-end tests and by
+the run command on machines without a display.
+
+Needs Xvfb, xdotool, ImageMagick's import, python3-xlib and python3-pyatspi, and a D-Bus session
+bus (run under dbus-run-session)."""
+
+import os
+import subprocess
+import tempfile
+import time
+
+WINDOW_TITLE = "Korpometer"
+
+# Where the controls stand in the window (client-area pixels), as the user aims at them.
+WEIGHT_BOX = (331, 82)
+HEIGHT_BOX = (331, 155)
+UP_ARROW = (386, 148)
+DOWN_ARROW = (386, 162)
+BERECHNEN = (347, 214)
+BEENDEN = (181, 214)
+RESULT_LINE_ORIGIN = (41, 240)
+
+
+def wait_for(condition, timeout=10.0, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class XServer:
+    """A private Xvfb that keeps its state between clients (-noreset)."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+class AccessibilityBus:
+    """The AT-SPI bus for the programs a process starts. pyatspi connects to it once per process,
+    so one bus serves every program that process starts. The bus's socket lives in a runtime
+    folder of its own, so sessions running side by side do not meet."""
+
+    def __enter__(self):
+        self.runtime = tempfile.TemporaryDirectory(prefix="korpometer-runtime-")
+        os.chmod(self.runtime.name, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
+        self.process = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+        self.runtime.cleanup()
+
+
+class Korpometer:
+    """The built program, started on an X server with accessibility on (within an
+    AccessibilityBus)."""
+
+    def __init__(self, program, display, environment=None):
+        self.program = program
+        self.display = display
+        self.environment = dict(os.environ)
+        self.environment.pop("WAYLAND_DISPLAY", None)
+        self.environment.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.environment.update(environment or {})
+
+    def __enter__(self):
+        self.process = subprocess.Popen([self.program], env=self.environment, stderr=subprocess.DEVNULL)
+        self.window = wait_for(self._find_window, what="the main window")
+        self.accessible = wait_for(self._find_accessible, what="the program on the accessibility bus")
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    # --- X input -------------------------------------------------------------------------
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True,
+                              stdout=subprocess.PIPE, text=True).stdout
+
+    def windows_titled(self, title):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               env=self.environment, stdout=subprocess.PIPE, text=True).stdout
+        return found.split()
+
+    def _find_window(self):
+        windows = self.windows_titled(WINDOW_TITLE)
+        return windows[0] if windows else None
+
+    def click(self, point, button=1, repeat=1):
+        self.xdotool("mousemove", "--window", self.window, *point, "click", "--repeat", repeat, "--delay", 80, button)
+
+    def press(self, point):
+        self.xdotool("mousemove", "--window", self.window, *point, "mousedown", 1)
+
+    def release(self, point):
+        self.xdotool("mousemove", "--window", self.window, *point, "mouseup", 1)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 40, *keys)
+
+    def type_into(self, box, text):
+        """Clicks into a box, selects what it holds and types over it."""
+        self.click(box)
+        self.key("ctrl+a", "BackSpace")
+        if text:
+            self.xdotool("type", "--delay", 40, text)
+
+    def geometry(self):
+        """The window's client area on the screen: x, y, width, height."""
+        lines = self.xdotool("getwindowgeometry", "--shell", self.window).split()
+        values = dict(line.split("=") for line in lines)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def title(self):
+        return self.xdotool("getwindowname", self.window).strip()
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", self.window, path], env=self.environment, check=True)
+        return path
+
+    def close_box(self):
+        """What the window manager sends when the close box is clicked: WM_DELETE_WINDOW."""
+        from Xlib import X, display
+        from Xlib.protocol import event
+        connection = display.Display(self.display)
+        window = connection.create_resource_object("window", int(self.window))
+        protocols = connection.intern_atom("WM_PROTOCOLS")
+        delete = connection.intern_atom("WM_DELETE_WINDOW")
+        window.send_event(event.ClientMessage(window=window, client_type=protocols,
+                                              data=(32, [delete, X.CurrentTime, 0, 0, 0])), event_mask=0)
+        connection.sync()  # a round trip, so the server has the message before the connection goes
+        connection.close()
+
+    def wait_exit(self, timeout=10.0):
+        return self.process.wait(timeout)
+
+    # --- reading back over the accessibility bus ------------------------------------------
+
+    def _find_accessible(self):
+        import pyatspi
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == self.process.pid:
+                return application
+        return None
+
+    def _nodes(self):
+        def walk(node):
+            yield node
+            for child in node:
+                if child is not None:
+                    yield from walk(child)
+        return walk(self.accessible)
+
+    def box_text(self, accessible_name):
+        for node in self._nodes():
+            if node.getRoleName() == "text" and node.name == accessible_name:
+                text = node.queryText()
+                return text.getText(0, text.characterCount)
+        raise LookupError(accessible_name)
+
+    def result_line(self):
+        """The text of the label that stands at the result line's corner."""
+        import pyatspi
+        x, y, _, _ = self.geometry()
+        for node in self._nodes():
+            if node.getRoleName() == "label":
+                extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if (extents.x - x, extents.y - y) == RESULT_LINE_ORIGIN:
+                    return node.name
+        raise LookupError("result line")
+
+    def weight(self):
+        return self.box_text("Gewicht in kg")
+
+    def height(self):
+        return self.box_text("Größe in cm")

@@ -1,0 +1,23 @@
+"""What every end-to-end test shares: the built program's path, one accessibility bus for the
+whole test process, and a fresh X server and program for each test."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
+import xsession  # noqa: E402
+
+PROGRAM = os.environ["KORPOMETER"]
+
+
+class ProgramTestCase(unittest.TestCase):
+    bus = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.bus = cls.enterClassContext(xsession.AccessibilityBus())
+
+    def setUp(self):
+        self.server = self.enterContext(xsession.XServer())
+        self.app = self.enterContext(xsession.Korpometer(PROGRAM, self.server.display))
