@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
-    tesseract-ocr tesseract-ocr-deu libgtest-dev libbenchmark-dev locales
+    tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream dpkg-dev \
+    libgtest-dev libbenchmark-dev locales
 require_locales de_DE.UTF-8 fr_FR.UTF-8
 
 presets=("$@")

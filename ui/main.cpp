@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korpometer/scale.png")));
+    // Lets the desktop match the window to korpometer.desktop, for the taskbar's name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("korpometer"));
 
     TForm1 Form1(numberFormat);
     Form1.show();
