@@ -16,7 +16,7 @@ bool IsWellFormedWholeNumber(std::string_view number, char decimalSeparator) {
     if (number == "0") return true;
     if (!number.empty() && number.front() == '-') number.remove_prefix(1);
     if (number.empty() || number.front() < '1' || number.front() > '9') return false;
-    const auto e = number.find('E');
+    const auto e = number.rfind('E'); // the separator itself may be an E
     if (e == std::string_view::npos) {
         return number.size() <= 15 && number.find_first_not_of("0123456789") == std::string_view::npos;
     }
