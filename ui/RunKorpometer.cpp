@@ -1,0 +1,23 @@
+#include "ui/RunKorpometer.h"
+
+#include "ui/NumberFormat.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int RunKorpometer(int& argc, char** argv, const std::function<void(TForm1&)>& beforeLoop) {
+    NumberFormat numberFormat;
+    QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
+    // The window's measures are pixels as laid out; nothing is scaled to the screen's density.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korpometer/scale.png")));
+    // Lets the desktop match the window to korpometer.desktop, for the taskbar's name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("korpometer"));
+
+    TForm1 Form1(numberFormat);
+    Form1.show();
+    if (beforeLoop) beforeLoop(Form1);
+    return application.exec();
+}
