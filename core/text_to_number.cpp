@@ -3,6 +3,7 @@
 #include "core/bmi.h"
 
 #include "core/decimal_to_extended.h"
+#include "core/trim.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,7 +23,6 @@ constexpr int kExactDigits = 28;
 // Exponents are read up to a size where every value is already an infinity or zero.
 constexpr int kExponentCeiling = 100000;
 
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) < 33; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsWordIgnoringCase(std::string_view text, std::string_view lowerCaseWord) {
@@ -119,9 +119,7 @@ long double TextToNumber(std::string_view text, const NumberFormatSettings& sett
     std::string number(text);
     if (firstDecimal != std::string_view::npos) number[firstDecimal] = '.';
 
-    const auto begin = std::find_if_not(number.begin(), number.end(), IsTrimmed);
-    const auto end = std::find_if_not(number.rbegin(), std::make_reverse_iterator(begin), IsTrimmed).base();
-    const std::string_view trimmed(begin, end);
+    const std::string_view trimmed = TrimmedOfControls(number);
     if (trimmed.size() > kLongestNumberText) NotANumber();
     return ReadNumber(trimmed);
 }

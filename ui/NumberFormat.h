@@ -5,6 +5,7 @@
 #include "core/bmi.h"
 
 #include <functional>
+#include <utility>
 
 class NumberFormat {
 public:

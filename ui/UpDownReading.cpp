@@ -1,5 +1,7 @@
 #include "ui/UpDownReading.h"
 
+#include "core/trim.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,13 +9,10 @@ namespace {
 constexpr int kRepeatStepMs = 25;
 constexpr int kFastestRepeatMs = 100;
 
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) < 33; }
-
 } // namespace
 
 std::optional<int> ReadUpDownText(std::string_view text, char thousandsSeparator, int minimum, int maximum) {
-    while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+    text = korpometer::TrimmedOfControls(text);
 
     // Digits beyond the maximum cannot bring the value back into range, so the reading stops
     // growing there and any number of digits clamps without overflow.

@@ -45,12 +45,14 @@ private:
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
     }
 
-private slots:
-    void init() {
-        window_.emplace(kGerman);
+    void openWindow(korpometer::NumberFormatSettings settings) {
+        window_.emplace(settings);
         changingRuns_ = 0;
         connect(spinner(), &TUpDown::changing, this, [this](bool&) { ++changingRuns_; });
     }
+
+private slots:
+    void init() { openWindow(kGerman); }
     void cleanup() { window_.reset(); }
 
     void clickOnAnArrow_data() {
@@ -79,8 +81,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QPoint, arrow);
         QFETCH(QString, after);
-        window_.emplace(korpometer::NumberFormatSettings{',', thousandsSeparator});
-        connect(spinner(), &TUpDown::changing, this, [this](bool&) { ++changingRuns_; });
+        openWindow(korpometer::NumberFormatSettings{',', thousandsSeparator});
         height()->setText(before);
         QTest::mouseClick(spinner(), Qt::LeftButton, Qt::NoModifier, arrow);
         QCOMPARE(height()->text(), after);
