@@ -33,7 +33,7 @@ require_locales() {
     done
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
 # "Arial" has a metric-compatible free twin in Liberation Sans, so the fixed layout holds;
 # DejaVu Sans answers for "Sans" and stands in for "Arial Rounded MT Bold".
 FONT_PACKAGES=(fontconfig fonts-liberation2 fonts-dejavu-core)

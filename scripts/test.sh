@@ -8,7 +8,7 @@ source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
     tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream dpkg-dev \
-    libgtest-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev locales
+    libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev clang libclang-rt-14-dev locales
 require_locales de_DE.UTF-8 fr_FR.UTF-8
 
 presets=("$@")
