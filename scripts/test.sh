@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
-    tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream dpkg-dev \
+    tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream dpkg-dev file \
     libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev clang libclang-rt-14-dev locales
 require_locales de_DE.UTF-8 fr_FR.UTF-8
 
