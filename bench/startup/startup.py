@@ -1,6 +1,7 @@
 """Start-up side by side on a private Xvfb: Korpometer to its first paint (a), an empty QWidget
-window to its first paint (b) and a plain Xlib window (c), alternated N times. Prints the
-medians of wall time and peak RSS and the ratios a/b and a/c.
+window to its first paint (b), a plain Xlib window (c) and, to tell what showing text costs,
+a window with one label, line edit and button (d), alternated N times. Prints the medians of
+wall time and peak RSS and the ratios a/b, a/c and a/d.
 
     /usr/bin/python3 bench/startup/startup.py build/release/bench/startup [N]"""
 
@@ -17,6 +18,7 @@ PROGRAMS = {
     "a: Korpometer": "korpometer_first_paint",
     "b: empty QWidget": "qwidget_first_paint",
     "c: plain Xlib": "xlib_first_paint",
+    "d: text widgets": "text_widgets_first_paint",
 }
 
 
@@ -50,9 +52,10 @@ def main():
     print(f"{'':20} {'wall ms':>9} {'peak RSS MiB':>13}")
     for name, (wall, rss) in medians.items():
         print(f"{name:20} {wall:9.1f} {rss:13.1f}")
-    (a_wall, a_rss), (b_wall, b_rss), (c_wall, c_rss) = medians.values()
-    print(f"{'a/b':20} {a_wall / b_wall:9.2f} {a_rss / b_rss:13.2f}")
-    print(f"{'a/c':20} {a_wall / c_wall:9.2f} {a_rss / c_rss:13.2f}")
+    a_wall, a_rss = medians["a: Korpometer"]
+    for name in ("b", "c", "d"):
+        wall, rss = next(value for key, value in medians.items() if key.startswith(name))
+        print(f"{'a/' + name:20} {a_wall / wall:9.2f} {a_rss / rss:13.2f}")
 
 
 if __name__ == "__main__":
