@@ -1,6 +1,7 @@
 // What exactness costs: the whole result line and the number reading beside the C library's
 // strtold on the same texts.
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
+#include "number_formats.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,10 +10,8 @@
 
 namespace {
 
-using korpometer::NumberFormatSettings;
-
-constexpr NumberFormatSettings kGerman{',', '.'};
-constexpr NumberFormatSettings kEnglish{'.', ','};
+using korpometer::test::kEnglish;
+using korpometer::test::kGerman;
 
 const std::string kLongWeight = "72,50000000000000000000000000001";
 const std::string kLongHeight = "180,0000000000000000000000000000001";

@@ -1,8 +1,9 @@
 // Click to result in the real window, in-process on the offscreen platform: "Berechnen"
 // through Button1Click until Label2 holds the line, and one spinner step.
-#include "ui/NumberFormat.h"
-#include "ui/TUpDown.h"
-#include "ui/Unit1.h"
+#include "Unit1.h"
+
+#include "korpometer/number_format.h"
+#include "number_formats.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,7 +15,7 @@
 namespace {
 
 struct Window {
-    NumberFormat numberFormat{[] { return korpometer::NumberFormatSettings{',', '.'}; }};
+    korpometer::NumberFormat numberFormat{[] { return korpometer::test::kGerman; }};
     TForm1 form{numberFormat};
     QLineEdit* weight = form.findChild<QLineEdit*>("Edit1");
     QLineEdit* height = form.findChild<QLineEdit*>("Edit2");

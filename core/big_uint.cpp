@@ -1,5 +1,5 @@
 // Schoolbook arithmetic on 32-bit limbs; numbers stay below about 12,000 bits here.
-#include "core/big_uint.h"
+#include "big_uint.h"
 
 #include <algorithm>
 #include <bit>

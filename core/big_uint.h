@@ -1,7 +1,7 @@
 // Unsigned integers of any size, with just what exact decimal-to-binary conversion needs.
 #pragma once
 
-#include "core/uint128.h"
+#include "uint128.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,9 @@
 // The BMI formula in extended precision. Invalid operations, divisions by zero and overflows
 // are recognised from the operands and the result of each step, which does not depend on how
 // the compiler orders floating-point status flags.
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
 #include <cmath>
-#include <math.h> // llrintl
 
 namespace korpometer {
 namespace {
@@ -13,14 +12,10 @@ constexpr long double kHundred = 100;
 
 // Only a step that ends in an infinity or NaN can have failed: with operands that were not NaN
 // a NaN means an invalid operation, with finite operands an infinity means an overflow.
-[[gnu::cold, gnu::noinline]] long double Unfinished(long double result, long double x, long double y) {
+long double Checked(long double result, long double x, long double y) {
     if (std::isnan(result) && !std::isnan(x) && !std::isnan(y)) throw CalcError(FailureKind::InvalidOperation);
     if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) throw CalcError(FailureKind::Overflow);
     return result;
-}
-
-long double Checked(long double result, long double x, long double y) {
-    return std::isfinite(result) ? result : Unfinished(result, x, y);
 }
 
 long double Multiply(long double x, long double y) { return Checked(x * y, x, y); }
@@ -37,11 +32,11 @@ constexpr long double kSmallestRoundable = -0x1p63L;
 constexpr long double kFirstUnroundable = 0x1p63L - 0.5L;
 
 // Half-to-even through a signed 64-bit whole number; zero comes back positive. The program
-// never leaves the default rounding mode, round to nearest with ties to even, so llrintl
+// never leaves the default rounding mode, round to nearest with ties to even, so std::llrint
 // rounds exactly as required.
 double RoundedToWhole(long double bmi) {
     if (!(bmi >= kSmallestRoundable && bmi < kFirstUnroundable)) throw CalcError(FailureKind::InvalidOperation);
-    return static_cast<double>(llrintl(bmi));
+    return static_cast<double>(std::llrint(bmi));
 }
 
 } // namespace

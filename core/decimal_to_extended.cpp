@@ -1,8 +1,8 @@
 // Exact decimal-to-binary rounding: short numbers take one exact floating-point operation, the
 // rest an integer long division that yields the significand with its rounding bits.
-#include "core/decimal_to_extended.h"
+#include "decimal_to_extended.h"
 
-#include "core/big_uint.h"
+#include "big_uint.h"
 
 #include <array>
 #include <algorithm>

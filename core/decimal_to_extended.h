@@ -1,7 +1,7 @@
 // The extended value nearest to a decimal number, rounded once, ties to even.
 #pragma once
 
-#include "core/uint128.h"
+#include "uint128.h"
 
 namespace korpometer {
 

@@ -1,6 +1,6 @@
 // Asks the operating system for the separators of the user's default locale. The answer is
 // read elsewhere (number_format_settings.cpp); this file only fetches the characters.
-#include "core/locale_separators.h"
+#include "korpometer/locale_separators.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,5 +1,5 @@
 // Maps the locale's separator characters to the one-byte separators of the conversions.
-#include "core/locale_separators.h"
+#include "korpometer/locale_separators.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // Writes a number in general format with 15 significant digits: plain digits for ordinary
 // magnitudes, a mantissa with E and exponent for very large and very small ones.
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Reads a typed number in the user's number format: separator checks, trimming, then a walk
 // over sign, Inf/Nan or digits with an optional point and exponent.
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
-#include "core/decimal_to_extended.h"
-#include "core/trim.h"
+#include "decimal_to_extended.h"
+#include "korpometer/trim.h"
 
 #include <algorithm>
 #include <limits>

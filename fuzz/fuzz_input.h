@@ -1,7 +1,7 @@
 // Splits a fuzzer's bytes into the separators and texts a calculation takes.
 #pragma once
 
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // TextToNumber against the independent reference reading of the same text, bit for bit.
 #include "fuzz_input.h"
-#include "tests/reference/reference.h"
+#include "reference.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,14 +1,15 @@
-#include "ui/RunKorpometer.h"
+#include "RunKorpometer.h"
 
-#include "ui/NumberFormat.h"
-#include "ui/Unit1.h"
+#include "Unit1.h"
+
+#include "korpometer/number_format.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
 int RunKorpometer(int& argc, char** argv, const std::function<void(TForm1&)>& beforeLoop) {
-    NumberFormat numberFormat;
+    korpometer::NumberFormat numberFormat;
     QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
     // The window's measures are pixels as laid out; nothing is scaled to the screen's density.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -1,6 +1,6 @@
 // A message box centred on the owner's monitor rather than on the owner, as the program's
 // messages have always appeared.
-#include "ui/ShowMessage.h"
+#include "ShowMessage.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,100 +1,63 @@
-// Stepping, reading and painting of the up/down arrows.
-#include "ui/TUpDown.h"
-
-#include "ui/NumberFormat.h"
-#include "ui/UpDownReading.h"
+// The arrows' drawing, hit-testing and events.
+#include "TUpDown.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOption>
 #include <QStylePainter>
 
-TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+using korpometer::Arrow;
+
+std::string TUpDown::BoxText::text() const { return box->text().toStdString(); }
+
+void TUpDown::BoxText::setText(const std::string& text) { box->setText(QString::fromStdString(text)); }
+
+TUpDown::TUpDown(QWidget* parent)
+    : QWidget(parent), arrows_(repeatTimer_, [this](Arrow arrow) { model_.step(arrow); }) {
     setFocusPolicy(Qt::NoFocus);
-    repeatTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&repeatTimer_, &QTimer::timeout, this, &TUpDown::repeatTick);
+    repeatTimer_.timer.setTimerType(Qt::PreciseTimer);
+    connect(&repeatTimer_.timer, &QTimer::timeout, this, [this] { arrows_.tick(); });
+    model_.onChanging([this](bool& allowChange) { emit changing(allowChange); });
 }
 
-void TUpDown::bind(QLineEdit* box, const NumberFormat* numberFormat) {
-    box_ = box;
-    numberFormat_ = numberFormat;
-    box_->installEventFilter(this);
+void TUpDown::bind(QLineEdit* box, const korpometer::NumberFormat* numberFormat) {
+    boxText_.box = box;
+    model_.bind(boxText_, *numberFormat);
+    box->installEventFilter(this);
     followBox();
 }
 
-int TUpDown::readPosition() {
-    const auto value = ReadUpDownText(box_->text().toUtf8().toStdString(), numberFormat_->settings().thousandsSeparator,
-                                      minimum_, maximum_);
-    if (value && *value != position_) {
-        position_ = static_cast<qint16>(*value);
-        writePosition();
-    }
-    return position_;
-}
-
-void TUpDown::writePosition() { box_->setText(QString::number(position_)); }
-
-void TUpDown::step(Arrow direction) {
-    const int current = readPosition();
-    const int next = direction == Arrow::Up ? std::min(current + 1, maximum_) : std::max(current - 1, minimum_);
-    bool allowChange = true;
-    emit changing(allowChange);
-    if (allowChange && next != position_) {
-        position_ = static_cast<qint16>(next);
-        writePosition();
-    }
-}
-
-TUpDown::Arrow TUpDown::arrowAt(QPoint point) const {
+Arrow TUpDown::arrowAt(QPoint point) const {
     if (!rect().contains(point)) return Arrow::None;
     return point.y() < height() / 2 ? Arrow::Up : Arrow::Down;
 }
 
-void TUpDown::press(QPoint point) {
-    held_ = arrowAt(point);
-    pointer_ = point;
-    repeatTimer_.start(kFirstRepeatMs);
+void TUpDown::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    arrows_.press(arrowAt(event->position().toPoint()));
     update();
 }
 
-void TUpDown::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    press(event->position().toPoint());
-    stepOnRelease_ = true;
-}
-
-// The second press of a double click steps at once, and its release does not step again.
 void TUpDown::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    press(event->position().toPoint());
-    stepOnRelease_ = false;
-    step(held_);
+    arrows_.doubleClick(arrowAt(event->position().toPoint()));
+    update();
 }
 
 void TUpDown::mouseMoveEvent(QMouseEvent* event) {
-    if (held_ == Arrow::None) return;
-    pointer_ = event->position().toPoint();
+    if (arrows_.held() == Arrow::None) return;
+    arrows_.moveTo(arrowAt(event->position().toPoint()));
     update();
 }
 
 void TUpDown::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || held_ == Arrow::None) return;
-    repeatTimer_.stop();
-    const Arrow released = held_;
-    held_ = Arrow::None;
+    if (event->button() != Qt::LeftButton) return;
+    arrows_.release(arrowAt(event->position().toPoint()));
     update();
-    if (stepOnRelease_ && arrowAt(event->position().toPoint()) == released) step(released);
-}
-
-// Steps only while the pointer is over the held arrow; the timer runs on either way.
-void TUpDown::repeatTick() {
-    if (arrowAt(pointer_) != held_) return;
-    repeatTimer_.setInterval(ShortenedRepeatInterval(repeatTimer_.interval()));
-    step(held_);
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_) return false;
+    if (watched != boxText_.box) return false;
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
@@ -104,13 +67,13 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         constexpr Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || (key->modifiers() & held)) return false;
-        step(key->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
+        model_.step(key->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
         return true;
     }
     case QEvent::Wheel: {
         const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
         const int notch = delta.y() != 0 ? delta.y() : delta.x();
-        if (notch != 0) step(notch > 0 ? Arrow::Up : Arrow::Down);
+        if (notch != 0) model_.step(notch > 0 ? Arrow::Up : Arrow::Down);
         return true;
     }
     default:
@@ -120,7 +83,7 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
 
 // Flush against the box's right edge, as tall as the box.
 void TUpDown::followBox() {
-    const QRect box = box_->geometry();
+    const QRect box = boxText_.box->geometry();
     setGeometry(box.right() + 1, box.top(), width(), box.height());
 }
 
@@ -134,8 +97,7 @@ void TUpDown::paintEvent(QPaintEvent* /*event*/) {
         QStyleOptionButton button;
         button.initFrom(this);
         button.rect = halves[i];
-        const bool pressed = held_ == arrows[i] && arrowAt(pointer_) == held_;
-        button.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+        button.state |= arrows_.looksPressed(arrows[i]) ? QStyle::State_Sunken : QStyle::State_Raised;
         painter.drawPrimitive(QStyle::PE_PanelButtonCommand, button);
         // The arrow keeps the size it has in a spin box rather than stretching across the button.
         const int side = qMin(button.rect.width(), button.rect.height());

@@ -1,11 +1,14 @@
 // The up/down arrows beside the height box: two stacked buttons that step the whole number in
-// their bound box between a minimum and a maximum, by mouse, arrow keys and wheel.
+// their bound box, by mouse, arrow keys and wheel. The rules are the behaviour library's; this
+// widget draws the arrows, finds which one the pointer is over and turns Qt's events into steps.
 #pragma once
+
+#include "korpometer/arrow_buttons.h"
+#include "korpometer/up_down_model.h"
 
 #include <QTimer>
 #include <QWidget>
 
-class NumberFormat;
 class QLineEdit;
 
 class TUpDown : public QWidget {
@@ -17,19 +20,17 @@ class TUpDown : public QWidget {
 public:
     explicit TUpDown(QWidget* parent = nullptr);
 
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
-    int position() const { return position_; }
-    void setMinimum(int minimum) { minimum_ = minimum; }
-    void setMaximum(int maximum) { maximum_ = maximum; }
-    void setPosition(int position) { position_ = static_cast<qint16>(position); }
+    int minimum() const { return model_.minimum(); }
+    int maximum() const { return model_.maximum(); }
+    int position() const { return model_.position(); }
+    void setMinimum(int minimum) { model_.setMinimum(minimum); }
+    void setMaximum(int maximum) { model_.setMaximum(maximum); }
+    void setPosition(int position) { model_.setPosition(position); }
 
     // Binds the spinner to its box, whose thousands separators it skips when reading.
-    void bind(QLineEdit* box, const NumberFormat* numberFormat);
+    void bind(QLineEdit* box, const korpometer::NumberFormat* numberFormat);
 
-    // The box's number, clamped, becomes the stored position (written back if that changed
-    // it); a box that holds no number leaves the stored position as it was.
-    int readPosition();
+    korpometer::UpDownModel& model() { return model_; }
 
 signals:
     // Before every step; a handler may clear allowChange to hold the step back.
@@ -44,23 +45,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Arrow { None, Up, Down };
+    // The bound QLineEdit as the model sees it.
+    class BoxText : public korpometer::SpinnerBox {
+    public:
+        QLineEdit* box = nullptr;
+        std::string text() const override;
+        void setText(const std::string& text) override;
+    };
 
-    Arrow arrowAt(QPoint point) const;
-    void step(Arrow direction);
-    void writePosition();
+    // The arrows' repeat timer, on the event loop.
+    class Timer : public korpometer::RepeatTimer {
+    public:
+        QTimer timer;
+        void start(int intervalMs) override { timer.start(intervalMs); }
+        void stop() override { timer.stop(); }
+    };
+
+    korpometer::Arrow arrowAt(QPoint point) const;
     void followBox();
-    void press(QPoint point);
-    void repeatTick();
 
-    QLineEdit* box_ = nullptr;
-    const NumberFormat* numberFormat_ = nullptr;
-    int minimum_ = 0;
-    int maximum_ = 100;
-    qint16 position_ = 0;
-
-    Arrow held_ = Arrow::None;
-    QPoint pointer_;               // where the held button was last seen
-    bool stepOnRelease_ = false;   // a plain click steps at its release
-    QTimer repeatTimer_;
+    BoxText boxText_;
+    Timer repeatTimer_;
+    korpometer::UpDownModel model_;
+    korpometer::ArrowButtons arrows_;
 };

@@ -1,11 +1,10 @@
-// Behaviour of the main window; its look lives in Unit1.ui.
-#include "ui/Unit1.h"
+// Behaviour of the main window; its look lives in Unit1.ui, its rules in the behaviour library.
+#include "Unit1.h"
 
-#include "ui/NumberFormat.h"
-#include "ui/ShowMessage.h"
+#include "ShowMessage.h"
 #include "ui_Unit1.h"
 
-#include "core/bmi.h"
+#include "korpometer/number_format.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,7 +16,7 @@ constexpr QPoint kClientOrigin{743, 269};
 
 } // namespace
 
-TForm1::TForm1(NumberFormat& numberFormat, QWidget* parent)
+TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), numberFormat_(numberFormat) {
     ui_->setupUi(this);
     setGeometry(QRect(kClientOrigin, size()));
@@ -32,24 +31,24 @@ TForm1::TForm1(NumberFormat& numberFormat, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-    try {
-        const std::string line = korpometer::BmiResultLine(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(),
-                                                           numberFormat_.settings());
-        showResultLine(QString::fromStdString(line));
-    } catch (const korpometer::CalcError&) {
-        // Whatever went wrong, the user is told the same; the last result stays on screen.
-        ShowMessage(this, QStringLiteral("Du musst eine Zahl eingeben!"));
+    const auto message = resultLine_.calculate(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(),
+                                               numberFormat_.settings());
+    if (message) {
+        ShowMessage(this, QString::fromUtf8(message->data(), static_cast<qsizetype>(message->size())));
+    } else {
+        showResultLine();
     }
 }
 
 // Ends the event loop directly: the program stops without asking and without closing events.
 void TForm1::Button2Click(QObject* /*Sender*/) { QCoreApplication::exit(0); }
 
-void TForm1::Edit1MouseEnter(QObject* /*Sender*/) { showResultLine(QString()); }
-
-void TForm1::UpDown1Changing(QObject* /*Sender*/, bool& /*AllowChange*/) {
-    ui_->Edit2->setText(QString::number(ui_->UpDown1->readPosition()));
+void TForm1::Edit1MouseEnter(QObject* /*Sender*/) {
+    resultLine_.clear();
+    showResultLine();
 }
+
+void TForm1::UpDown1Changing(QObject* /*Sender*/, bool& /*AllowChange*/) { ui_->UpDown1->model().showPositionInBox(); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Edit1 && event->type() == QEvent::Enter) Edit1MouseEnter(ui_->Edit1);
@@ -62,7 +61,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 // The result label grows right and down from its fixed top-left corner to fit its text.
-void TForm1::showResultLine(const QString& line) {
-    ui_->Label2->setText(line);
+void TForm1::showResultLine() {
+    ui_->Label2->setText(QString::fromStdString(resultLine_.text()));
     ui_->Label2->adjustSize();
 }

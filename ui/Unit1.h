@@ -1,11 +1,16 @@
-// The main window: built from Unit1.ui, it connects the controls to the calculation.
+// The main window: built from Unit1.ui, it hands the controls' events to the behaviour library
+// and shows what comes back.
 #pragma once
+
+#include "korpometer/result_line.h"
 
 #include <QWidget>
 
 #include <memory>
 
+namespace korpometer {
 class NumberFormat;
+}
 
 namespace Ui {
 class TForm1;
@@ -15,7 +20,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(NumberFormat& numberFormat, QWidget* parent = nullptr);
+    explicit TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // "Berechnen": the result line from the two boxes, or the message that a number is missing.
@@ -32,8 +37,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showResultLine(const QString& line);
+    void showResultLine();
 
     std::unique_ptr<Ui::TForm1> ui_;
-    NumberFormat& numberFormat_;
+    korpometer::NumberFormat& numberFormat_;
+    korpometer::ResultLine resultLine_;
 };

@@ -1,5 +1,5 @@
 // Korpometer's entry: the user's separators, the application title, the widget library, the
 // main window, the event loop.
-#include "ui/RunKorpometer.h"
+#include "RunKorpometer.h"
 
 int main(int argc, char* argv[]) { return RunKorpometer(argc, argv); }

@@ -1,8 +1,8 @@
 // Korpometer's own start-up, ended after the main window's first paint.
 #include "quit_after_first_paint.h"
 
-#include "ui/RunKorpometer.h"
-#include "ui/Unit1.h"
+#include "RunKorpometer.h"
+#include "Unit1.h"
 
 int main(int argc, char* argv[]) {
     QuitAfterFirstPaint quitter;

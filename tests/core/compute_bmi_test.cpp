@@ -1,7 +1,8 @@
 // The BMI formula, its rounding, its failures with their kinds, and the result line.
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
-#include "fixtures.h"
+#include "calc_failure.h"
+#include "number_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,7 @@ void PrintTo(const Failure& c, std::ostream* os) { *os << c.weight << " kg, " <<
 class FailsTest : public testing::TestWithParam<Failure> {};
 
 TEST_P(FailsTest, WithItsKind) {
-    try {
-        const double bmi = ComputeBmi(GetParam().weight, GetParam().height, kGerman);
-        ADD_FAILURE() << "computed " << bmi;
-    } catch (const CalcError& error) {
-        EXPECT_EQ(error.kind(), GetParam().kind);
-    }
+    EXPECT_TRUE(FailsAs(GetParam().kind, [this] { return ComputeBmi(GetParam().weight, GetParam().height, kGerman); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputeBmi, FailsTest, testing::Values(

@@ -1,5 +1,5 @@
 // How the locale's separator answers become one-byte separators.
-#include "core/locale_separators.h"
+#include "korpometer/locale_separators.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // Writing numbers in general format with 15 significant digits.
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
-#include "fixtures.h"
+#include "number_formats.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -19,7 +20,13 @@ struct Writing {
     std::string expected;
 };
 
-void PrintTo(const Writing& w, std::ostream* os) { *os << w.expected; }
+// The value in full, so that two values giving the same text still name two tests.
+void PrintTo(const Writing& w, std::ostream* os) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%.17g", w.value);
+    *os << value << " with ";
+    test::PrintTo(w.settings, os);
+}
 
 class WritesTest : public testing::TestWithParam<Writing> {};
 

@@ -1,7 +1,9 @@
 // Reading typed numbers: separators, trimming, the accepted forms, exact values and refusals.
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
-#include "fixtures.h"
+#include "calc_failure.h"
+#include "number_formats.h"
+#include "shown.h"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +78,7 @@ void PrintTo(const Refusal& r, std::ostream* os) { PrintTo(Reading{r.settings, r
 class RefusesTest : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusesTest, FailsAsConversion) {
-    try {
-        const long double value = TextToNumber(GetParam().text, GetParam().settings);
-        ADD_FAILURE() << "read as " << value;
-    } catch (const CalcError& error) {
-        EXPECT_EQ(error.kind(), FailureKind::Conversion);
-    }
+    EXPECT_TRUE(FailsAs(FailureKind::Conversion, [this] { return TextToNumber(GetParam().text, GetParam().settings); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(TextToNumber, RefusesTest, testing::Values(

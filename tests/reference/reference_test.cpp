@@ -1,5 +1,6 @@
 // The core against the independent reference, bit for bit, over generated inputs of the kinds
 // where exact arithmetic is hard. KORPOMETER_REFERENCE_CASES sets how many (default 20000).
+#include "number_formats.h"
 #include "reference.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@
 namespace korpometer {
 namespace {
 
-constexpr NumberFormatSettings kGerman{',', '.'};
-constexpr NumberFormatSettings kEnglish{'.', ','};
+using test::kEnglish;
+using test::kGerman;
 
 class Inputs {
 public:

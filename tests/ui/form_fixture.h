@@ -1,13 +1,18 @@
-// A shown, active main window whose "system" number format the test decides.
+// A shown, active main window whose "system" number format the test decides, and its controls
+// by what they are for.
 #pragma once
 
-#include "ui/NumberFormat.h"
-#include "ui/Unit1.h"
+#include "TUpDown.h"
+#include "Unit1.h"
+
+#include "korpometer/number_format.h"
+#include "number_formats.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 class FormFixture {
 public:
@@ -26,14 +31,18 @@ public:
         return found;
     }
 
+    QLineEdit* weight() { return control<QLineEdit>("Edit1"); }
+    QLineEdit* height() { return control<QLineEdit>("Edit2"); }
+    TUpDown* spinner() { return control<TUpDown>("UpDown1"); }
+    QPushButton* berechnen() { return control<QPushButton>("Button1"); }
+    QPushButton* beenden() { return control<QPushButton>("Button2"); }
+    QLabel* resultLine() { return control<QLabel>("Label2"); }
+
     // What the system answers from now on when the separators are read again.
     void changeUserSettings(korpometer::NumberFormatSettings settings) { userSettings_ = settings; }
 
 private:
     korpometer::NumberFormatSettings userSettings_;
-    NumberFormat numberFormat_;
+    korpometer::NumberFormat numberFormat_;
     TForm1 form_;
 };
-
-inline constexpr korpometer::NumberFormatSettings kGerman{',', '.'};
-inline constexpr korpometer::NumberFormatSettings kEnglish{'.', ','};

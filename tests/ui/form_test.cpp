@@ -4,9 +4,6 @@
 #include "message_box_watcher.h"
 
 #include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 
 #include <optional>
@@ -18,11 +15,10 @@ private:
     std::optional<FormFixture> window_;
 
     TForm1* form() { return &window_->form(); }
-    template <typename T> T* control(const char* name) { return window_->control<T>(name); }
-    QLineEdit* weight() { return control<QLineEdit>("Edit1"); }
-    QLineEdit* height() { return control<QLineEdit>("Edit2"); }
-    QLabel* resultLine() { return control<QLabel>("Label2"); }
-    void clickBerechnen() { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }
+    QLineEdit* weight() { return window_->weight(); }
+    QLineEdit* height() { return window_->height(); }
+    QLabel* resultLine() { return window_->resultLine(); }
+    void clickBerechnen() { QTest::mouseClick(window_->berechnen(), Qt::LeftButton); }
 
     // Clicks "Berechnen" expecting the message; the box is closed with the given key.
     SeenMessageBox clickBerechnenExpectingMessage(Qt::Key closingKey = Qt::Key_Return) {
@@ -33,7 +29,7 @@ private:
     }
 
 private slots:
-    void init() { window_.emplace(kGerman); }
+    void init() { window_.emplace(korpometer::test::kGerman); }
     void cleanup() { window_.reset(); }
 
     void emptyWeightAtStartShowsTheMessage() {
@@ -66,23 +62,12 @@ private slots:
         QVERIFY(label->width() > 100);
     }
 
-    void failureKeepsTheEarlierResult_data() {
-        QTest::addColumn<QString>("weight");
-        QTest::addColumn<QString>("height");
-        QTest::newRow("weight cleared") << QString() << QStringLiteral("175");
-        QTest::newRow("height zero") << QStringLiteral("70") << QStringLiteral("0");
-        QTest::newRow("period where the comma belongs") << QStringLiteral("72.5") << QStringLiteral("175");
-        QTest::newRow("far beyond the range") << QStringLiteral("1e30") << QStringLiteral("180");
-    }
-
+    // The window shows the message and leaves the label alone when the calculation fails.
     void failureKeepsTheEarlierResult() {
-        QFETCH(QString, weight);
-        QFETCH(QString, height);
-        this->weight()->setText(QStringLiteral("70"));
-        this->height()->setText(QStringLiteral("175"));
+        weight()->setText(QStringLiteral("70"));
+        height()->setText(QStringLiteral("175"));
         clickBerechnen();
-        this->weight()->setText(weight);
-        this->height()->setText(height);
+        weight()->clear();
         const SeenMessageBox box = clickBerechnenExpectingMessage();
         QCOMPARE(box.text, QStringLiteral("Du musst eine Zahl eingeben!"));
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
@@ -98,7 +83,7 @@ private slots:
     }
 
     void focusStartsOnBerechnenAndTabsPastTheSpinner() {
-        QCOMPARE(QApplication::focusWidget(), control<QPushButton>("Button1"));
+        QCOMPARE(QApplication::focusWidget(), window_->berechnen());
         const char* order[] = {"Edit1", "Edit2", "Button2", "Button1"};
         for (const char* name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -111,7 +96,7 @@ private slots:
         height()->setText(QStringLiteral("175"));
         QCOMPARE(clickBerechnenExpectingMessage().text, QStringLiteral("Du musst eine Zahl eingeben!"));
 
-        window_->changeUserSettings(kEnglish);
+        window_->changeUserSettings(korpometer::test::kEnglish);
         QEvent localeChange(QEvent::LocaleChange);
         QApplication::sendEvent(form(), &localeChange);
         clickBerechnen();
@@ -121,7 +106,7 @@ private slots:
     // The faces the system picks for the labels must fit the fixed layout.
     void labelTextsFitTheirBoxes() {
         for (const char* name : {"Label1", "Label3", "Label4"}) {
-            QLabel* label = control<QLabel>(name);
+            QLabel* label = window_->control<QLabel>(name);
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
             QVERIFY2(metrics.height() <= label->height(), name);

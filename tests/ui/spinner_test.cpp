@@ -1,12 +1,8 @@
-// The height spinner in the window: what each kind of step does to the height box, the
-// changing handler, focus, placement, clearing the result and "Beenden".
-#include "ui/TUpDown.h"
-
+// The height spinner's wiring in the window: which mouse, key and wheel events reach the model
+// as steps, the changing handler, focus, placement, the repeat timer, clearing the result and
+// "Beenden". What a step does to the box is the behaviour library's and tested there.
 #include "form_fixture.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QWheelEvent>
 
 #include <optional>
@@ -26,10 +22,10 @@ private:
     std::optional<FormFixture> window_;
     int changingRuns_ = 0;
 
-    TUpDown* spinner() { return window_->control<TUpDown>("UpDown1"); }
-    QLineEdit* height() { return window_->control<QLineEdit>("Edit2"); }
-    QLineEdit* weight() { return window_->control<QLineEdit>("Edit1"); }
-    QLabel* resultLine() { return window_->control<QLabel>("Label2"); }
+    TUpDown* spinner() { return window_->spinner(); }
+    QLineEdit* height() { return window_->height(); }
+    QLineEdit* weight() { return window_->weight(); }
+    QLabel* resultLine() { return window_->resultLine(); }
 
     void wheelOver(QWidget* widget, int delta) {
         const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
@@ -41,7 +37,7 @@ private:
     void calculate() {
         weight()->setText(QStringLiteral("70"));
         height()->setText(QStringLiteral("175"));
-        QTest::mouseClick(window_->control<QPushButton>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(window_->berechnen(), Qt::LeftButton);
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
     }
 
@@ -52,7 +48,7 @@ private:
     }
 
 private slots:
-    void init() { openWindow(kGerman); }
+    void init() { openWindow(korpometer::test::kGerman); }
     void cleanup() { window_.reset(); }
 
     void clickOnAnArrow_data() {
@@ -60,19 +56,10 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QPoint>("arrow");
         QTest::addColumn<QString>("after");
-        QTest::newRow("up, box unchanged") << '.' << QStringLiteral("140") << kUpArrow << QStringLiteral("141");
-        QTest::newRow("up from 175") << '.' << QStringLiteral("175") << kUpArrow << QStringLiteral("176");
-        QTest::newRow("up from abc: stored 140 plus one") << '.' << QStringLiteral("abc") << kUpArrow << QStringLiteral("141");
-        QTest::newRow("up from 250: brought down, blocked") << '.' << QStringLiteral("250") << kUpArrow << QStringLiteral("200");
-        QTest::newRow("up at 200") << '.' << QStringLiteral("200") << kUpArrow << QStringLiteral("200");
-        QTest::newRow("up from 150,5, period groups") << '.' << QStringLiteral("150,5") << kUpArrow << QStringLiteral("141");
+        QTest::newRow("up") << '.' << QStringLiteral("140") << kUpArrow << QStringLiteral("141");
+        QTest::newRow("down") << '.' << QStringLiteral("175") << kDownArrow << QStringLiteral("174");
+        // The window's thousands separator reaches the spinner's reading: 1505, brought down.
         QTest::newRow("up from 150,5, comma groups") << ',' << QStringLiteral("150,5") << kUpArrow << QStringLiteral("200");
-        QTest::newRow("up from 40000") << '.' << QStringLiteral("40000") << kUpArrow << QStringLiteral("200");
-        QTest::newRow("up from twenty digits") << '.' << QStringLiteral("12345678901234567890") << kUpArrow << QStringLiteral("200");
-        QTest::newRow("down from 175") << '.' << QStringLiteral("175") << kDownArrow << QStringLiteral("174");
-        QTest::newRow("down at 140") << '.' << QStringLiteral("140") << kDownArrow << QStringLiteral("140");
-        QTest::newRow("down from 12: brought up, blocked") << '.' << QStringLiteral("12") << kDownArrow << QStringLiteral("140");
-        QTest::newRow("down from abc at the minimum") << '.' << QStringLiteral("abc") << kDownArrow << QStringLiteral("140");
     }
 
     // One click, one step, and the changing handler runs for it even where nothing can change.
@@ -240,7 +227,7 @@ private slots:
             }
         } counter(closeEvents);
         window_->form().installEventFilter(&counter);
-        QTimer::singleShot(0, [this] { QTest::mouseClick(window_->control<QPushButton>("Button2"), Qt::LeftButton); });
+        QTimer::singleShot(0, [this] { QTest::mouseClick(window_->beenden(), Qt::LeftButton); });
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(closeEvents, 0);
     }

@@ -2,13 +2,8 @@
 // "Beenden", typing, held arrows, wheel, keys with and without modifiers and regional settings
 // changes, every message box closed as it opens. After each event the window must be
 // consistent.
-#include "ui/TUpDown.h"
-
 #include "form_fixture.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWheelEvent>
@@ -61,14 +56,14 @@ private:
             break;
         }
         case 3: { // an arrow held for a while and released anywhere
-            TUpDown* spinner = control<TUpDown>("UpDown1");
+            TUpDown* spinner = window_->spinner();
             QTest::mousePress(spinner, Qt::LeftButton, Qt::NoModifier, AnywhereIn(spinner));
             if (Below(6) == 0) QTest::qWait(Below(500)); // long enough, now and then, for repeats
             QTest::mouseRelease(spinner, Qt::LeftButton, Qt::NoModifier, AnywhereIn(&window_->form()) - spinner->pos());
             break;
         }
         case 4: {
-            QWidget* target = Below(3) ? static_cast<QWidget*>(control<QLineEdit>("Edit2")) : AnyControlButBeenden();
+            QWidget* target = Below(3) ? static_cast<QWidget*>(window_->height()) : AnyControlButBeenden();
             const QPointF at = AnywhereIn(target);
             QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, Below(481) - 240), Qt::NoButton, AnyModifiers(),
                               Qt::NoScrollPhase, false);
@@ -97,10 +92,10 @@ private:
 
 private slots:
     void windowStaysConsistent() {
-        window_.emplace(kGerman);
-        TUpDown* spinner = control<TUpDown>("UpDown1");
-        QLineEdit* height = control<QLineEdit>("Edit2");
-        QLabel* resultLine = control<QLabel>("Label2");
+        window_.emplace(korpometer::test::kGerman);
+        TUpDown* spinner = window_->spinner();
+        QLineEdit* height = window_->height();
+        QLabel* resultLine = window_->resultLine();
 
         // Closes every message box as soon as it is up, with one of the keys that close it.
         QTimer closer;

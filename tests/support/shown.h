@@ -1,21 +1,13 @@
-// Separator pairs the tests read and write numbers with, and a readable form of test texts.
+// Test texts in a readable form, for test names and messages.
 #pragma once
 
-#include "core/bmi.h"
-
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace korpometer::test {
 
-inline constexpr NumberFormatSettings kGerman{',', '.'};
-inline constexpr NumberFormatSettings kEnglish{'.', ','};
-inline constexpr NumberFormatSettings kCommaAndBlank{',', ' '};
-inline constexpr NumberFormatSettings kBothComma{',', ','};
-
-// Test names stay short and printable: bytes outside ASCII as \xNN, long texts cut.
+// Short and printable: bytes outside ASCII as \xNN, long texts cut.
 inline std::string Shown(std::string_view text) {
     constexpr std::size_t kShownBytes = 24;
     std::string shown = "\"";
@@ -32,10 +24,6 @@ inline std::string Shown(std::string_view text) {
     shown += '"';
     if (text.size() > kShownBytes) shown += "... (" + std::to_string(text.size()) + " bytes)";
     return shown;
-}
-
-inline void PrintTo(const NumberFormatSettings& s, std::ostream* os) {
-    *os << "'" << s.decimalSeparator << "' '" << s.thousandsSeparator << "'";
 }
 
 } // namespace korpometer::test

@@ -2,7 +2,7 @@
 // so that every kind of answer can be tried without changing the machine's locale.
 #pragma once
 
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
 #include <optional>
 #include <string>

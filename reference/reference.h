@@ -3,7 +3,7 @@
 // exponent range and subnormals, the number written from its exact decimal expansion.
 #pragma once
 
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
 #include <optional>
 #include <string>

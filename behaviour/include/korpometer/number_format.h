@@ -2,22 +2,27 @@
 // regional settings change, and consulted by every conversion the window asks for.
 #pragma once
 
-#include "core/bmi.h"
+#include "korpometer/bmi.h"
 
 #include <functional>
 #include <utility>
 
+namespace korpometer {
+
 class NumberFormat {
 public:
-    using Reader = std::function<korpometer::NumberFormatSettings()>;
+    // Where the separators come from: the user's locale, or whatever a test decides.
+    using Reader = std::function<NumberFormatSettings()>;
 
-    explicit NumberFormat(Reader reader = korpometer::ReadNumberFormatSettings)
+    explicit NumberFormat(Reader reader = ReadNumberFormatSettings)
         : reader_(std::move(reader)), settings_(reader_()) {}
 
-    const korpometer::NumberFormatSettings& settings() const { return settings_; }
+    const NumberFormatSettings& settings() const { return settings_; }
     void reread() { settings_ = reader_(); }
 
 private:
     Reader reader_;
-    korpometer::NumberFormatSettings settings_;
+    NumberFormatSettings settings_;
 };
+
+} // namespace korpometer

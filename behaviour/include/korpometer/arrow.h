@@ -1,0 +1,8 @@
+// The two halves of the height spinner, and where the pointer is when it is on neither.
+#pragma once
+
+namespace korpometer {
+
+enum class Arrow { None, Up, Down };
+
+} // namespace korpometer

@@ -1,0 +1,121 @@
+// The spinner's arrows under the mouse: when a click steps, what a double click does, and the
+// repeat timer's schedule while an arrow is held.
+#include "korpometer/arrow_buttons.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace korpometer {
+namespace {
+
+// A timer the test fires by hand, remembering what the arrows asked of it.
+class FakeTimer : public RepeatTimer {
+public:
+    bool running = false;
+    int intervalMs = 0;
+
+    void start(int interval) override {
+        running = true;
+        intervalMs = interval;
+    }
+    void stop() override { running = false; }
+};
+
+class ArrowButtonsTest : public testing::Test {
+protected:
+    FakeTimer timer;
+    std::vector<Arrow> steps;
+    ArrowButtons arrows{timer, [this](Arrow arrow) { steps.push_back(arrow); }};
+};
+
+TEST_F(ArrowButtonsTest, AClickStepsAtItsReleaseOverTheSameArrow) {
+    arrows.press(Arrow::Up);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(arrows.looksPressed(Arrow::Up));
+    arrows.release(Arrow::Up);
+    arrows.press(Arrow::Down);
+    arrows.release(Arrow::Down);
+    EXPECT_EQ(steps, (std::vector{Arrow::Up, Arrow::Down}));
+    EXPECT_FALSE(timer.running);
+    EXPECT_FALSE(arrows.looksPressed(Arrow::Down));
+}
+
+TEST_F(ArrowButtonsTest, ReleasedElsewhereNoStep) {
+    arrows.press(Arrow::Up);
+    arrows.release(Arrow::Down);
+    arrows.press(Arrow::Up);
+    arrows.moveTo(Arrow::None);
+    EXPECT_FALSE(arrows.looksPressed(Arrow::Up));
+    arrows.release(Arrow::None);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_FALSE(timer.running);
+}
+
+// Back over the held arrow before the release, the click counts again.
+TEST_F(ArrowButtonsTest, LeavingAndComingBackStillSteps) {
+    arrows.press(Arrow::Down);
+    arrows.moveTo(Arrow::Up);
+    arrows.moveTo(Arrow::Down);
+    EXPECT_TRUE(arrows.looksPressed(Arrow::Down));
+    arrows.release(Arrow::Down);
+    EXPECT_EQ(steps, std::vector{Arrow::Down});
+}
+
+// The toolkit's double click: press, release, (press,) double click, release.
+TEST_F(ArrowButtonsTest, ADoubleClickStepsAtTheFirstReleaseAndTheSecondPress) {
+    arrows.press(Arrow::Up);
+    arrows.release(Arrow::Up);
+    EXPECT_EQ(steps.size(), 1u);
+    arrows.press(Arrow::Up);
+    arrows.doubleClick(Arrow::Up);
+    EXPECT_EQ(steps.size(), 2u);
+    arrows.release(Arrow::Up);
+    EXPECT_EQ(steps, (std::vector{Arrow::Up, Arrow::Up}));
+}
+
+TEST_F(ArrowButtonsTest, AReleaseWithNothingHeldDoesNothing) {
+    arrows.release(Arrow::Up);
+    arrows.tick();
+    EXPECT_TRUE(steps.empty());
+}
+
+// Steps come at 300, 575, 825, 1050, 1250, 1425, 1575, 1700, 1800 ms after the press, then
+// every 100 ms: each tick shortens the interval before its step.
+TEST_F(ArrowButtonsTest, HeldTheStepsComeFasterUntilEvery100Ms) {
+    const std::vector<int> expected{300, 575, 825, 1050, 1250, 1425, 1575, 1700, 1800, 1900, 2000};
+    arrows.press(Arrow::Up);
+    std::vector<int> stepTimes;
+    for (int time = timer.intervalMs; stepTimes.size() < expected.size(); time += timer.intervalMs) {
+        arrows.tick();
+        stepTimes.push_back(time);
+    }
+    EXPECT_EQ(stepTimes, expected);
+    EXPECT_EQ(steps, std::vector<Arrow>(expected.size(), Arrow::Up));
+}
+
+// Off the held arrow a tick does nothing, and the timer keeps its pace for when it comes back.
+TEST_F(ArrowButtonsTest, HeldOffTheArrowTicksDoNotStep) {
+    arrows.press(Arrow::Down);
+    arrows.moveTo(Arrow::Up);
+    arrows.tick();
+    arrows.tick();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(timer.running);
+    EXPECT_EQ(timer.intervalMs, 300);
+    arrows.moveTo(Arrow::Down);
+    arrows.tick();
+    EXPECT_EQ(steps, std::vector{Arrow::Down});
+    EXPECT_EQ(timer.intervalMs, 275);
+}
+
+TEST_F(ArrowButtonsTest, APressStartsTheScheduleAfresh) {
+    arrows.press(Arrow::Up);
+    for (int i = 0; i < 5; ++i) arrows.tick();
+    arrows.release(Arrow::None);
+    arrows.press(Arrow::Up);
+    EXPECT_EQ(timer.intervalMs, 300);
+}
+
+} // namespace
+} // namespace korpometer

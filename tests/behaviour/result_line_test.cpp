@@ -1,0 +1,63 @@
+// What "Berechnen" and the pointer in the weight box leave in the result line.
+#include "korpometer/result_line.h"
+
+#include "number_formats.h"
+
+#include <gtest/gtest.h>
+
+namespace korpometer {
+namespace {
+
+using test::kEnglish;
+using test::kGerman;
+
+TEST(ResultLine, EmptyUntilACalculationSucceeds) {
+    ResultLine line;
+    EXPECT_EQ(line.text(), "");
+    EXPECT_EQ(line.calculate("", "140", kGerman), "Du musst eine Zahl eingeben!");
+    EXPECT_EQ(line.text(), "");
+    EXPECT_EQ(line.calculate("70", "175", kGerman), std::nullopt);
+    EXPECT_EQ(line.text(), "Dein BMI beträgt: 23");
+}
+
+struct Failed {
+    const char* weight;
+    const char* height;
+};
+
+void PrintTo(const Failed& f, std::ostream* os) { *os << '"' << f.weight << "\" kg, \"" << f.height << "\" cm"; }
+
+class FailureTest : public testing::TestWithParam<Failed> {};
+
+// Whatever went wrong, the message comes and the earlier result stays.
+TEST_P(FailureTest, KeepsTheEarlierResult) {
+    ResultLine line;
+    ASSERT_EQ(line.calculate("70", "175", kGerman), std::nullopt);
+    EXPECT_EQ(line.calculate(GetParam().weight, GetParam().height, kGerman), kMissingNumberMessage);
+    EXPECT_EQ(line.text(), "Dein BMI beträgt: 23");
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultLine, FailureTest, testing::Values(
+    Failed{"", "175"},        // weight cleared
+    Failed{"70", "0"},        // division by zero
+    Failed{"0", "0"},         // invalid operation
+    Failed{"72.5", "175"},    // a period where the comma belongs
+    Failed{"1e30", "180"},    // beyond the whole-number range
+    Failed{"70", "1e3000"})); // overflow
+
+TEST(ResultLine, ANewResultReplacesTheOldInTheSettingsSeparator) {
+    ResultLine line;
+    line.calculate("70", "175", kGerman);
+    EXPECT_EQ(line.calculate("1.5e17", "100", kEnglish), std::nullopt);
+    EXPECT_EQ(line.text(), "Dein BMI beträgt: 1.5E17");
+}
+
+TEST(ResultLine, ClearingEmptiesIt) {
+    ResultLine line;
+    line.calculate("70", "175", kGerman);
+    line.clear();
+    EXPECT_EQ(line.text(), "");
+}
+
+} // namespace
+} // namespace korpometer
