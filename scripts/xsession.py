@@ -12,14 +12,14 @@ import time
 
 WINDOW_TITLE = "Korpometer"
 
-# Where the controls stand in the window (client-area pixels), as the user aims at them.
-WEIGHT_BOX = (331, 82)
-HEIGHT_BOX = (331, 155)
-UP_ARROW = (386, 148)
-DOWN_ARROW = (386, 162)
-BERECHNEN = (347, 214)
-BEENDEN = (181, 214)
-RESULT_LINE_ORIGIN = (41, 240)
+# The controls as a screen reader names them; the driver finds where they stand over AT-SPI.
+WEIGHT_BOX = "Gewicht in kg"
+HEIGHT_BOX = "Größe in cm"
+SPINNER = "Größe ändern"
+BERECHNEN = "Berechnen"
+BEENDEN = "Beenden"
+# The window's fixed captions; the one other text label is the result line.
+CAPTIONS = ("Korpometer", "Gewicht in kg:", "Größe in cm:")
 
 
 def wait_for(condition, timeout=10.0, what="condition"):
@@ -112,6 +112,9 @@ class Korpometer:
         return windows[0] if windows else None
 
     def click(self, point, button=1, repeat=1):
+        """Clicks at a point of the window's client area, or at the middle of a named control."""
+        if isinstance(point, str):
+            point = self.centre(point)
         self.xdotool("mousemove", "--window", self.window, *point, "click", "--repeat", repeat, "--delay", 80, button)
 
     def press(self, point):
@@ -124,7 +127,7 @@ class Korpometer:
         self.xdotool("key", "--delay", 40, *keys)
 
     def type_into(self, box, text):
-        """Clicks into a box, selects what it holds and types over it."""
+        """Clicks into the named box, selects what it holds and types over it."""
         self.click(box)
         self.key("ctrl+a", "BackSpace")
         if text:
@@ -176,26 +179,49 @@ class Korpometer:
                     yield from walk(child)
         return walk(self.accessible)
 
-    def box_text(self, accessible_name):
+    def _named(self, name, roles):
         for node in self._nodes():
-            if node.getRoleName() == "text" and node.name == accessible_name:
-                text = node.queryText()
-                return text.getText(0, text.characterCount)
-        raise LookupError(accessible_name)
+            if node.getRoleName() in roles and node.name == name:
+                return node
+        raise LookupError(name)
 
-    def result_line(self):
-        """The text of the label that stands at the result line's corner."""
+    def _place(self, node):
+        """Where an accessible stands in the window's client area: x, y, width, height."""
         import pyatspi
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         x, y, _, _ = self.geometry()
+        return extents.x - x, extents.y - y, extents.width, extents.height
+
+    def place(self, name):
+        return self._place(self._named(name, ("text", "push button", "filler", "spin button", "label")))
+
+    def centre(self, name):
+        x, y, width, height = self.place(name)
+        return x + width // 2, y + height // 2
+
+    def arrow(self, up):
+        """The middle of the spinner's upper (up) or lower (down) half."""
+        x, y, width, height = self.place(SPINNER)
+        return x + width // 2, y + (height // 4 if up else 3 * height // 4)
+
+    def box_text(self, accessible_name):
+        text = self._named(accessible_name, ("text",)).queryText()
+        return text.getText(0, text.characterCount)
+
+    def _result_label(self):
         for node in self._nodes():
-            if node.getRoleName() == "label":
-                extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                if (extents.x - x, extents.y - y) == RESULT_LINE_ORIGIN:
-                    return node.name
+            if node.getRoleName() == "label" and node.name not in CAPTIONS:
+                return node
         raise LookupError("result line")
 
+    def result_line(self):
+        return self._result_label().name
+
+    def result_line_place(self):
+        return self._place(self._result_label())
+
     def weight(self):
-        return self.box_text("Gewicht in kg")
+        return self.box_text(WEIGHT_BOX)
 
     def height(self):
-        return self.box_text("Größe in cm")
+        return self.box_text(HEIGHT_BOX)

@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 from e2e import ProgramTestCase
-from xsession import BERECHNEN, HEIGHT_BOX, RESULT_LINE_ORIGIN, WEIGHT_BOX, wait_for
+from xsession import BERECHNEN, HEIGHT_BOX, WEIGHT_BOX, wait_for
 
 SCREENSHOT = os.environ.get("KORPOMETER_SCREENSHOT", "korpometer-70kg-175cm.png")
 
@@ -20,9 +20,10 @@ class Screenshot(ProgramTestCase):
         wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 23", what="the result line")
         self.app.screenshot(SCREENSHOT)
 
-        x, y = RESULT_LINE_ORIGIN
+        x, y, _, _ = self.app.result_line_place()
+        window_width = self.app.geometry()[2]
         crop = f"{SCREENSHOT}.result-line.png"
-        subprocess.run(["convert", SCREENSHOT, "-crop", f"{462 - x}x30+{x - 4}+{y - 4}", "+repage",
+        subprocess.run(["convert", SCREENSHOT, "-crop", f"{window_width - x}x30+{x - 4}+{y - 4}", "+repage",
                         "-resize", "300%", crop], check=True)
         read = subprocess.run(["tesseract", crop, "-", "-l", "deu", "--psm", "7"], check=True,
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.strip()

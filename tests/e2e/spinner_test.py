@@ -4,7 +4,7 @@ import time
 import unittest
 
 from e2e import ProgramTestCase
-from xsession import HEIGHT_BOX, UP_ARROW, WEIGHT_BOX, wait_for
+from xsession import HEIGHT_BOX, WEIGHT_BOX, wait_for
 
 
 class Spinner(ProgramTestCase):
@@ -12,7 +12,7 @@ class Spinner(ProgramTestCase):
         wait_for(lambda: self.app.height() == expected, timeout=5, what=f"height {expected}")
 
     def test_click_key_and_wheel_each_step_once(self):
-        self.app.click(UP_ARROW)
+        self.app.click(self.app.arrow(up=True))
         self.height_becomes("141")
         self.app.click(HEIGHT_BOX)
         self.app.key("Up")
@@ -27,9 +27,10 @@ class Spinner(ProgramTestCase):
     # Steps come at 300, 575, 825, 1050, 1250, 1425, 1575, 1700, 1800 and 1900 ms after the
     # press: ten in two seconds where timing is exact, fewer on a loaded machine.
     def test_holding_the_up_arrow_repeats_faster_and_faster(self):
-        self.app.press(UP_ARROW)
+        x, y = self.app.arrow(up=True)
+        self.app.press((x, y))
         time.sleep(2.0)
-        self.app.release((UP_ARROW[0], 280))  # released off the arrow: no step at release
+        self.app.release((x, y + 100))  # released off the arrow: no step at release
         time.sleep(0.3)
         steps = int(self.app.height()) - 140
         self.assertGreaterEqual(steps, 5)

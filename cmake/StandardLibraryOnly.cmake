@@ -1,0 +1,20 @@
+# korpometer_standard_library_only(<target>): after each build of <target>, the compiler lists
+# every header its sources pull in, and the build fails where a file of this project includes
+# anything but another file of this project or a header of the C++ standard library, such as
+# Qt, <windows.h> or a POSIX header. It keeps the window's rules free of any toolkit or platform.
+function(korpometer_standard_library_only target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(TRANSFORM sources PREPEND "${folder}/")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND}
+      "-DCOMPILER=${CMAKE_CXX_COMPILER}"
+      "-DSTANDARD=${CMAKE_CXX20_STANDARD_COMPILE_OPTION}"
+      "-DINCLUDES=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>"
+      "-DSOURCES=${sources}"
+      "-DPROJECT_DIR=${PROJECT_SOURCE_DIR}"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_standard_includes.cmake
+    COMMENT "Checking that ${target} includes only the C++ standard library"
+    VERBATIM)
+endfunction()
