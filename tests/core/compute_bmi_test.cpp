@@ -56,7 +56,7 @@ void PrintTo(const Failure& c, std::ostream* os) { *os << c.weight << " kg, " <<
 class FailsTest : public testing::TestWithParam<Failure> {};
 
 TEST_P(FailsTest, WithItsKind) {
-    EXPECT_TRUE(FailsAs(GetParam().kind, [this] { return ComputeBmi(GetParam().weight, GetParam().height, kGerman); }));
+    EXPECT_TRUE(FailsAs(GetParam().kind, [] { return ComputeBmi(GetParam().weight, GetParam().height, kGerman); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputeBmi, FailsTest, testing::Values(

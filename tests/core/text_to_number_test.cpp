@@ -78,7 +78,7 @@ void PrintTo(const Refusal& r, std::ostream* os) { PrintTo(Reading{r.settings, r
 class RefusesTest : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusesTest, FailsAsConversion) {
-    EXPECT_TRUE(FailsAs(FailureKind::Conversion, [this] { return TextToNumber(GetParam().text, GetParam().settings); }));
+    EXPECT_TRUE(FailsAs(FailureKind::Conversion, [] { return TextToNumber(GetParam().text, GetParam().settings); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(TextToNumber, RefusesTest, testing::Values(
