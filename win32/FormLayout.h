@@ -1,0 +1,36 @@
+// The main window's layout as the window definition stores it: the window's caption and client
+// area, and each control with its kind, place, text and font. Unit1Layout.h, written from
+// ui/Unit1.ui at build time, fills these in.
+#pragma once
+
+enum class ControlKind { Picture, Label, PushButton, Edit, UpDown };
+
+struct Bounds {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct ControlLayout {
+    const wchar_t* name;
+    ControlKind kind;
+    Bounds bounds;
+    const wchar_t* text;       // caption, initial text or, for a picture, its resource path
+    const wchar_t* fontFamily; // nullptr: the system's user-interface font
+    int fontPixelSize;         // character height in pixels, without internal leading
+    bool ansiVariableDraft;    // the face is asked for with the ANSI character set, variable pitch, draft quality
+    bool rightAligned;
+    bool tabStop;
+};
+
+struct FormLayout {
+    const wchar_t* caption;
+    Bounds clientArea;
+};
+
+struct SpinnerRange {
+    int minimum;
+    int maximum;
+    int position;
+};

@@ -1,0 +1,178 @@
+// The arrows' window: painting, hit-testing, mouse capture and the repeat timer.
+#include "TUpDown.h"
+
+#include "RoutedWindow.h"
+#include "Utf16.h"
+
+#include <commctrl.h>
+#include <vssym32.h>
+#include <windowsx.h>
+
+using korpometer::Arrow;
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TUpDown";
+constexpr UINT_PTR kRepeatTimer = 1;
+constexpr UINT_PTR kBoxSubclass = 1;
+
+void RegisterClassOnce(WNDPROC windowProc) {
+    static const ATOM registered = [windowProc] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        // Double clicks arrive as such, so the second press of one steps at once.
+        windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+        windowClass.lpfnWndProc = windowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kClassName;
+        return RegisterClassExW(&windowClass);
+    }();
+    static_cast<void>(registered);
+}
+
+bool ModifierHeld() {
+    for (const int key : {VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN}) {
+        if (GetKeyState(key) < 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string TUpDown::BoxText::text() const { return Utf8(WindowText(box)); }
+
+void TUpDown::BoxText::setText(const std::string& text) { SetWindowTextW(box, Utf16(text).c_str()); }
+
+void TUpDown::Timer::start(int intervalMs) { SetTimer(window, kRepeatTimer, static_cast<UINT>(intervalMs), nullptr); }
+
+void TUpDown::Timer::stop() { KillTimer(window, kRepeatTimer); }
+
+TUpDown::TUpDown(HWND parent, const Bounds& bounds, const SpinnerRange& range, HWND box,
+                 const korpometer::NumberFormat& numberFormat)
+    : arrows_(repeatTimer_, [this](Arrow arrow) { model_.step(arrow); }) {
+    RegisterClassOnce(RoutedWindowProc<TUpDown>);
+    // Never a tab stop, and it never takes the focus: clicking it leaves the focus where it was.
+    window_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top, bounds.width,
+                              bounds.height, parent, nullptr, GetModuleHandleW(nullptr), this);
+    theme_ = OpenThemeData(window_, L"Spin");
+    repeatTimer_.window = window_;
+    boxText_.box = box;
+    model_.setMinimum(range.minimum);
+    model_.setMaximum(range.maximum);
+    model_.setPosition(range.position);
+    model_.bind(boxText_, numberFormat);
+    SetWindowSubclass(box, BoxProc, kBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
+    followBox();
+}
+
+void TUpDown::wheel(int delta) {
+    if (delta != 0) model_.step(delta > 0 ? Arrow::Up : Arrow::Down);
+}
+
+Arrow TUpDown::arrowAt(LPARAM point) const {
+    RECT client;
+    GetClientRect(window_, &client);
+    const POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    if (!PtInRect(&client, at)) return Arrow::None;
+    return at.y < client.bottom / 2 ? Arrow::Up : Arrow::Down;
+}
+
+LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetCapture(window_);
+        arrows_.press(arrowAt(lParam));
+        break;
+    case WM_LBUTTONDBLCLK:
+        SetCapture(window_);
+        arrows_.doubleClick(arrowAt(lParam));
+        break;
+    case WM_MOUSEMOVE:
+        if (arrows_.held() == Arrow::None) return 0;
+        arrows_.moveTo(arrowAt(lParam));
+        break;
+    case WM_LBUTTONUP:
+        arrows_.release(arrowAt(lParam));
+        ReleaseCapture();
+        break;
+    case WM_CAPTURECHANGED: // taken away mid-press (a message box, say): as if released elsewhere
+        arrows_.release(Arrow::None);
+        break;
+    case WM_TIMER:
+        if (wParam == kRepeatTimer) arrows_.tick();
+        return 0;
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_THEMECHANGED:
+        CloseThemeData(theme_);
+        theme_ = OpenThemeData(window_, L"Spin");
+        break;
+    case WM_NCDESTROY:
+        CloseThemeData(theme_);
+        theme_ = nullptr;
+        return DefWindowProcW(window_, message, wParam, lParam);
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+    InvalidateRect(window_, nullptr, FALSE);
+    return 0;
+}
+
+// Up and Down in the box step the spinner and go no further; the spinner follows the box.
+LRESULT CALLBACK TUpDown::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR self) {
+    auto* upDown = reinterpret_cast<TUpDown*>(self);
+    switch (message) {
+    case WM_KEYDOWN:
+        if ((wParam == VK_UP || wParam == VK_DOWN) && !ModifierHeld()) {
+            upDown->model_.step(wParam == VK_UP ? Arrow::Up : Arrow::Down);
+            return 0;
+        }
+        break;
+    case WM_WINDOWPOSCHANGED:
+        upDown->followBox();
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(box, BoxProc, kBoxSubclass);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+// Flush against the box's right edge, as tall as the box.
+void TUpDown::followBox() {
+    RECT box;
+    GetWindowRect(boxText_.box, &box);
+    MapWindowPoints(nullptr, GetParent(window_), reinterpret_cast<POINT*>(&box), 2);
+    RECT own;
+    GetWindowRect(window_, &own);
+    SetWindowPos(window_, nullptr, box.right, box.top, own.right - own.left, box.bottom - box.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Themed arrows where the visual styles are on, classic ones otherwise; the held arrow sunken.
+void TUpDown::paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    const int half = client.bottom / 2;
+    const RECT halves[] = {{0, 0, client.right, half}, {0, half, client.right, client.bottom}};
+    const Arrow arrows[] = {Arrow::Up, Arrow::Down};
+    for (int i = 0; i < 2; ++i) {
+        const bool pressed = arrows_.looksPressed(arrows[i]);
+        if (theme_ != nullptr) {
+            const int part = i == 0 ? SPNP_UP : SPNP_DOWN;
+            const int state = i == 0 ? static_cast<int>(pressed ? UPS_PRESSED : UPS_NORMAL)
+                                     : static_cast<int>(pressed ? DNS_PRESSED : DNS_NORMAL);
+            DrawThemeBackground(theme_, dc, part, state, &halves[i], nullptr);
+        } else {
+            RECT rect = halves[i];
+            DrawFrameControl(dc, &rect, DFC_SCROLL, (i == 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | (pressed ? DFCS_PUSHED : 0));
+        }
+    }
+    EndPaint(window_, &paint);
+}

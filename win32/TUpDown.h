@@ -1,0 +1,61 @@
+// The up/down arrows beside the height box, drawn and driven by the program (the common
+// controls' own up-down control repeats on a schedule of its own). The rules are the behaviour
+// library's; this window draws the arrows, finds which one the pointer is over, owns the repeat
+// timer and turns the box's arrow keys into steps.
+#pragma once
+
+#include "FormLayout.h"
+#include "RoutedWindow.h"
+
+#include "korpometer/arrow_buttons.h"
+#include "korpometer/up_down_model.h"
+
+#include <windows.h>
+#include <uxtheme.h>
+
+#include <string>
+
+class TUpDown {
+public:
+    // Creates the arrows in parent, bound to box, whose thousands separators they skip.
+    TUpDown(HWND parent, const Bounds& bounds, const SpinnerRange& range, HWND box,
+            const korpometer::NumberFormat& numberFormat);
+    TUpDown(const TUpDown&) = delete;
+    TUpDown& operator=(const TUpDown&) = delete;
+
+    HWND handle() const { return window_; }
+    korpometer::UpDownModel& model() { return model_; }
+
+    // A wheel message over the bound box: one step, up for a positive delta.
+    void wheel(int delta);
+
+private:
+    class BoxText : public korpometer::SpinnerBox {
+    public:
+        HWND box = nullptr;
+        std::string text() const override;
+        void setText(const std::string& text) override;
+    };
+
+    class Timer : public korpometer::RepeatTimer {
+    public:
+        HWND window = nullptr;
+        void start(int intervalMs) override;
+        void stop() override;
+    };
+
+    template <typename Owner> friend LRESULT CALLBACK RoutedWindowProc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    korpometer::Arrow arrowAt(LPARAM point) const;
+    void paint();
+    void followBox();
+
+    HWND window_ = nullptr;
+    HTHEME theme_ = nullptr;
+    BoxText boxText_;
+    Timer repeatTimer_;
+    korpometer::UpDownModel model_;
+    korpometer::ArrowButtons arrows_;
+};

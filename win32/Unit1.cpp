@@ -1,0 +1,241 @@
+// Behaviour of the main window on Windows; its look comes from ui/Unit1.ui (Unit1Layout.h),
+// its rules from the behaviour library.
+#include "Unit1.h"
+
+#include "ShowMessage.h"
+#include "Unit1Layout.h"
+#include "Utf16.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TForm1";
+constexpr UINT_PTR kWeightBoxSubclass = 1;
+// Clear of IDOK and IDCANCEL, which the dialog keys send.
+constexpr int kFirstControlId = 100;
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW; // sizeable, system menu, minimise and maximise boxes
+
+HICON MainIcon(int size) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
+}
+
+void RegisterClassOnce(WNDPROC windowProc) {
+    static const ATOM registered = [windowProc] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = windowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hIcon = MainIcon(GetSystemMetrics(SM_CXICON));
+        windowClass.hIconSm = MainIcon(GetSystemMetrics(SM_CXSMICON));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = kClassName;
+        return RegisterClassExW(&windowClass);
+    }();
+    static_cast<void>(registered);
+}
+
+HFONT UserInterfaceFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+} // namespace
+
+TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationTitle)
+    : numberFormat_(numberFormat), applicationTitle_(std::move(applicationTitle)), userInterfaceFont_(UserInterfaceFont()) {
+    RegisterClassOnce(RoutedWindowProc<TForm1>);
+    // The stored place and size are the client area's; the frame goes around it.
+    const Bounds& client = kForm1.clientArea;
+    RECT frame{client.left, client.top, client.left + client.width, client.top + client.height};
+    AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+    CreateWindowExW(0, kClassName, kForm1.caption, kFormStyle, frame.left, frame.top, frame.right - frame.left,
+                    frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+
+    // Which member holds which control; the spinner follows its box in creation order.
+    const std::pair<const ControlLayout*, HWND TForm1::*> members[] = {
+        {&kButton1, &TForm1::Button1}, {&kButton2, &TForm1::Button2}, {&kEdit1, &TForm1::Edit1},
+        {&kEdit2, &TForm1::Edit2},     {&kImage1, &TForm1::Image1},   {&kLabel1, &TForm1::Label1},
+        {&kLabel2, &TForm1::Label2},   {&kLabel3, &TForm1::Label3},   {&kLabel4, &TForm1::Label4}};
+    int id = kFirstControlId;
+    for (const ControlLayout* control : kCreationOrder) {
+        if (control == &kUpDown1) {
+            UpDown1 = std::make_unique<TUpDown>(window_, control->bounds, kUpDown1Range, Edit2, numberFormat_);
+            continue;
+        }
+        const auto member = std::find_if(std::begin(members), std::end(members), [&](const auto& m) { return m.first == control; });
+        this->*(member->second) = create(*control, id++);
+    }
+    UpDown1->model().onChanging([this](bool& allowChange) { UpDown1Changing(UpDown1->handle(), allowChange); });
+
+    SetWindowSubclass(Edit1, WeightBoxProc, kWeightBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
+}
+
+TForm1::~TForm1() {
+    DestroyWindow(window_);
+    for (HFONT font : fonts_) DeleteObject(font);
+    DeleteObject(userInterfaceFont_);
+    if (picture_ != nullptr) DestroyIcon(picture_);
+}
+
+void TForm1::show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+HFONT TForm1::fontFor(const ControlLayout& control) {
+    if (control.fontFamily == nullptr) return userInterfaceFont_;
+    const bool ansi = control.ansiVariableDraft;
+    // A negative height asks for the character height, without the internal leading.
+    HFONT font = CreateFontW(-control.fontPixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             ansi ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             ansi ? DRAFT_QUALITY : DEFAULT_QUALITY, (ansi ? VARIABLE_PITCH : DEFAULT_PITCH) | FF_DONTCARE,
+                             control.fontFamily);
+    fonts_.push_back(font);
+    return font;
+}
+
+HWND TForm1::create(const ControlLayout& control, int id) {
+    const wchar_t* windowClass = WC_STATICW;
+    DWORD style = WS_CHILD | WS_VISIBLE | (control.tabStop ? WS_TABSTOP : 0);
+    DWORD extendedStyle = 0;
+    switch (control.kind) {
+    case ControlKind::Picture: style |= SS_ICON | SS_REALSIZEIMAGE; break;
+    // Labels do not wrap: a wrapped caption would lose its last word to the fixed height.
+    case ControlKind::Label: style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX; break;
+    case ControlKind::PushButton: windowClass = WC_BUTTONW; style |= BS_PUSHBUTTON; break;
+    case ControlKind::Edit:
+        // Any text may be typed, as on every platform: the rules for a box holding no number hold.
+        windowClass = WC_EDITW;
+        style |= ES_AUTOHSCROLL | (control.rightAligned ? ES_RIGHT : ES_LEFT);
+        extendedStyle = WS_EX_CLIENTEDGE;
+        break;
+    case ControlKind::UpDown: break; // TUpDown makes its own window
+    }
+    const Bounds& at = control.bounds;
+    HWND handle = CreateWindowExW(extendedStyle, windowClass, control.kind == ControlKind::Picture ? L"" : control.text,
+                                  style, at.left, at.top, at.width, at.height, window_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control)), FALSE);
+    if (control.kind == ControlKind::Picture) {
+        // The picture is the scale drawing the executable carries as its main icon, at its own size.
+        picture_ = MainIcon(0);
+        SendMessageW(handle, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture_));
+    }
+    return handle;
+}
+
+LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            const auto button = reinterpret_cast<HWND>(lParam);
+            if (button == Button1) Button1Click(button);
+            if (button == Button2) Button2Click(button);
+        }
+        return 0;
+    // Labels and the picture paint no background of their own: the window's shows through.
+    case WM_CTLCOLORSTATIC:
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    // The close box, Alt+F4 and the taskbar ask the application to terminate, like "Beenden".
+    case WM_CLOSE:
+        PostQuitMessage(0);
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (lParam != 0 && lstrcmpiW(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0) numberFormat_.reread();
+        return 0;
+    // The focus comes back where it was when the window is active again (after the message, say),
+    // and to the first tab stop, "Berechnen", where there was none.
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            focusBeforeDeactivation_ = focus != nullptr && IsChild(window_, focus) ? focus : nullptr;
+        } else if (HIWORD(wParam) == 0) { // not minimised
+            SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_ : Button1);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_ : Button1);
+        return 0;
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+bool TForm1::preTranslate(const MSG& message) {
+    if (message.message != WM_MOUSEWHEEL) return false;
+    const POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    if (WindowFromPoint(at) != Edit2) return false;
+    UpDown1->wheel(GET_WHEEL_DELTA_WPARAM(message.wParam));
+    return true;
+}
+
+// Entering is the first movement over the box since the pointer last left it.
+LRESULT CALLBACK TForm1::WeightBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR self) {
+    auto* form = reinterpret_cast<TForm1*>(self);
+    switch (message) {
+    case WM_MOUSEMOVE:
+        if (!form->pointerInWeightBox_) {
+            form->pointerInWeightBox_ = true;
+            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, box, 0};
+            TrackMouseEvent(&leave);
+            form->Edit1MouseEnter(box);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        form->pointerInWeightBox_ = false;
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(box, WeightBoxProc, kWeightBoxSubclass);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+void TForm1::Button1Click(HWND /*Sender*/) {
+    const auto message = resultLine_.calculate(Utf8(WindowText(Edit1)), Utf8(WindowText(Edit2)), numberFormat_.settings());
+    if (message) {
+        ShowMessage(window_, applicationTitle_, Utf16(*message));
+    } else {
+        showResultLine();
+    }
+}
+
+// Ends the event loop once this click is handled: no closing events, no questions.
+void TForm1::Button2Click(HWND /*Sender*/) { PostQuitMessage(0); }
+
+void TForm1::Edit1MouseEnter(HWND /*Sender*/) {
+    resultLine_.clear();
+    showResultLine();
+}
+
+void TForm1::UpDown1Changing(HWND /*Sender*/, bool& /*AllowChange*/) { UpDown1->model().showPositionInBox(); }
+
+// The result label grows right and down from its fixed top-left corner to fit its text.
+void TForm1::showResultLine() {
+    const std::wstring text = Utf16(resultLine_.text());
+    if (text == WindowText(Label2)) return;
+    RECT before;
+    GetWindowRect(Label2, &before);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&before), 2);
+    SetWindowTextW(Label2, text.c_str());
+    SIZE size{1, 1};
+    if (!text.empty()) {
+        HDC dc = GetDC(Label2);
+        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Label2, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, previous);
+        ReleaseDC(Label2, dc);
+    }
+    SetWindowPos(Label2, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, &before, TRUE); // where a longer line stood
+}

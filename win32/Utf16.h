@@ -1,0 +1,14 @@
+// Windows speaks UTF-16, the behaviour library UTF-8: the conversions between them and reading a
+// window's text.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+std::wstring Utf16(std::string_view utf8);
+std::string Utf8(std::wstring_view utf16);
+
+// The text of an edit box, label or window.
+std::wstring WindowText(HWND window);

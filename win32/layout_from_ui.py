@@ -1,0 +1,93 @@
+"""Writes the Windows window's layout as a C++ header, from the same window definition the Qt
+window is built from (ui/Unit1.ui), so both windows stand on one layout.
+
+    python3 layout_from_ui.py Unit1.ui Unit1Layout.h"""
+
+import sys
+import xml.etree.ElementTree as ET
+
+KINDS = {"TImage": "Picture", "TLabel": "Label", "QLabel": "Label", "QPushButton": "PushButton",
+         "QLineEdit": "Edit", "TUpDown": "UpDown"}
+
+
+def wide(text):
+    """A wide string literal; characters beyond ASCII as universal character names."""
+    if text is None:
+        return "nullptr"
+    out = []
+    for c in text:
+        if c in '\\"':
+            out.append("\\" + c)
+        elif 32 <= ord(c) < 127:
+            out.append(c)
+        else:
+            out.append(f"\\u{ord(c):04x}")
+    return 'L"' + "".join(out) + '"'
+
+
+def properties(widget):
+    return {p.get("name"): p for p in widget.findall("property")}
+
+
+def string(props, name):
+    p = props.get(name)
+    return None if p is None else (p.findtext("string") or "")
+
+
+def number(props, name, default=0):
+    p = props.get(name)
+    return default if p is None else int(p.findtext("number"))
+
+
+def bounds(props):
+    rect = props["geometry"].find("rect")
+    return "{" + ", ".join(rect.findtext(k) for k in ("x", "y", "width", "height")) + "}"
+
+
+def control(widget, tab_stops):
+    name = widget.get("name")
+    props = properties(widget)
+    font = props.get("font")
+    family = font.findtext("font/family") if font is not None else None
+    alignment = props.get("alignment")
+    right = alignment is not None and "AlignRight" in alignment.findtext("set")
+    text = string(props, "text") if "text" in props else string(props, "picture")
+    return (f"inline constexpr ControlLayout k{name}{{{wide(name)}, ControlKind::{KINDS[widget.get('class')]}, "
+            f"{bounds(props)}, {wide(text or '')}, {wide(family)}, {number(props, 'fontPixelSize')}, "
+            f"{'true' if string(props, 'fontRequest') == 'ansi-variable-draft' else 'false'}, "
+            f"{'true' if right else 'false'}, {'true' if name in tab_stops else 'false'}}};")
+
+
+def main():
+    source, target = sys.argv[1], sys.argv[2]
+    root = ET.parse(source).getroot()
+    form = root.find("widget")
+    tab_stops = [t.text for t in root.findall("tabstops/tabstop")]
+    widgets = form.findall("widget")
+    spinner = next(w for w in widgets if w.get("class") == "TUpDown")
+    spinner_props = properties(spinner)
+    lines = [
+        "// Written from ui/Unit1.ui by win32/layout_from_ui.py at build time: edit the .ui, not this.",
+        "#pragma once",
+        "",
+        '#include "FormLayout.h"',
+        "",
+        f"inline constexpr FormLayout k{form.get('name')}{{{wide(string(properties(form), 'windowTitle'))}, "
+        f"{bounds(properties(form))}}};",
+        "",
+        *(control(w, tab_stops) for w in widgets),
+        "",
+        "// In the order the window creates them, which is also the order the Tab key follows.",
+        "inline constexpr const ControlLayout* kCreationOrder[] = {"
+        + ", ".join(f"&k{w.get('name')}" for w in widgets) + "};",
+        "",
+        f"inline constexpr SpinnerRange k{spinner.get('name')}Range{{{number(spinner_props, 'minimum')}, "
+        f"{number(spinner_props, 'maximum')}, {number(spinner_props, 'position')}}};",
+        "",
+    ]
+    with open(target, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
