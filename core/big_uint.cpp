@@ -7,7 +7,7 @@
 namespace korpometer {
 
 BigUint::BigUint(UInt128 value) {
-    for (; value != 0; value >>= 32) limbs_.push_back(static_cast<std::uint32_t>(value));
+    for (; value != 0; value = value >> 32) limbs_.push_back(static_cast<std::uint32_t>(value.Low()));
 }
 
 void BigUint::MultiplyBy(std::uint32_t factor) {

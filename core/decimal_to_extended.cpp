@@ -32,9 +32,10 @@ constexpr std::array<long double, kLargestExactPowerOf10 + 1> kExactPowersOf10 =
 constexpr int kDigitsBeyondOverflow = 4933;   // 10^4933 exceeds the largest extended value
 constexpr int kDigitsBelowUnderflow = -4952;  // 10^-4952 is below half the smallest subnormal
 
+// The value stays below 10^29, so the powers of ten never leave 128 bits.
 int DecimalDigits(UInt128 value) {
     int digits = 0;
-    for (; value != 0; value /= 10) ++digits;
+    for (UInt128 power = 1; value >= power; power = power * 10) ++digits;
     return digits;
 }
 
@@ -43,7 +44,7 @@ long double Signed(long double magnitude, bool negative) { return negative ? -ma
 // Rounds (quotient + a fraction that is non-zero exactly when `inexact`) * 2^exponent2, where the
 // quotient has at least two bits more than the significand keeps.
 long double RoundToExtended(UInt128 quotient, bool inexact, int exponent2) {
-    const int leadingExponent = BitWidth(quotient) - 1 + exponent2;
+    const int leadingExponent = quotient.BitWidth() - 1 + exponent2;
     if (leadingExponent > kMaxExponent) return std::numeric_limits<long double>::infinity();
     const int lowestKeptExponent = std::max(leadingExponent - (kSignificandBits - 1), kLowestBitExponent);
     const int dropped = lowestKeptExponent - exponent2;
@@ -53,9 +54,9 @@ long double RoundToExtended(UInt128 quotient, bool inexact, int exponent2) {
     UInt128 kept = quotient >> dropped;
     const UInt128 rest = quotient & ((one << dropped) - 1);
     const UInt128 half = one << (dropped - 1);
-    if (rest > half || (rest == half && (inexact || (kept & 1) != 0))) ++kept;
+    if (rest > half || (rest == half && (inexact || (kept.Low() & 1) != 0))) kept = kept + 1;
     // A carry out of the top bit still converts exactly; past the range ldexp gives infinity.
-    return std::ldexp(static_cast<long double>(kept), lowestKeptExponent);
+    return std::ldexp(kept.ToLongDouble(), lowestKeptExponent);
 }
 
 long double ExactConversion(UInt128 significand, int exponent10) {
@@ -75,7 +76,7 @@ long double ExactConversion(UInt128 significand, int exponent10) {
     for (int bit = kQuotientBits; bit >= 0; --bit) {
         if (numerator >= denominator) {
             numerator.Subtract(denominator);
-            quotient |= static_cast<UInt128>(1) << bit;
+            quotient = quotient | (UInt128(1) << bit);
         }
         denominator.ShiftRightOne();
     }
@@ -88,8 +89,8 @@ long double DecimalToExtended(UInt128 significand, int exponent10, bool negative
     if (significand == 0) return Signed(0, negative);
 
     // Both operands exact, so the one rounding of the hardware operation is the only one.
-    if (significand <= std::numeric_limits<std::uint64_t>::max() && std::abs(exponent10) <= kLargestExactPowerOf10) {
-        const auto exact = static_cast<long double>(static_cast<std::uint64_t>(significand));
+    if (significand.High() == 0 && std::abs(exponent10) <= kLargestExactPowerOf10) {
+        const auto exact = static_cast<long double>(significand.Low());
         const long double power = kExactPowersOf10[static_cast<std::size_t>(std::abs(exponent10))];
         return Signed(exponent10 >= 0 ? exact * power : exact / power, negative);
     }

@@ -6,6 +6,7 @@
 #include "korpometer/trim.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -38,7 +39,7 @@ public:
         const int value = digit - '0';
         if (taken_ == 0 && value == 0) return; // leading zeros carry no significance
         if (taken_ < kExactDigits) {
-            digits_ = digits_ * 10 + static_cast<unsigned>(value);
+            digits_ = digits_ * 10 + static_cast<std::uint64_t>(value);
             ++taken_;
         } else if (dropped_++ == 0) {
             roundingDigit_ = value;
@@ -51,9 +52,9 @@ public:
     int DroppedDigits() const { return dropped_; }
 
     UInt128 Rounded() const {
-        const bool odd = (digits_ & 1) != 0;
+        const bool odd = (digits_.Low() & 1) != 0;
         const bool up = roundingDigit_ > 5 || (roundingDigit_ == 5 && (beyondHalf_ || odd));
-        return digits_ + (up ? 1 : 0);
+        return up ? digits_ + 1 : digits_;
     }
 
 private:

@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
 # Builds Korpometer and runs every test: optimised as shipped (release), under AddressSanitizer
-# and UndefinedBehaviorSanitizer (asan), and the fuzzers for a minute each (fuzz). Name presets
-# to run only those.
+# and UndefinedBehaviorSanitizer (asan), the fuzzers for a minute each (fuzz), the Windows
+# program cross-built and tested under Wine (windows), and the 32-bit Windows program built
+# (windows-i686: these machines run no 32-bit code). Name presets to run only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
-require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
+require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
     tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream dpkg-dev file \
     libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev clang libclang-rt-14-dev locales
 require_locales de_DE.UTF-8 fr_FR.UTF-8
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz)
+[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686)
 for preset in "${presets[@]}"; do
     echo "=== $preset ==="
+    if [ "$preset" = windows ]; then
+        # The build lists the test programs' tests by running them, so Wine runs from here on.
+        scripts/wine.sh start
+        trap 'scripts/wine.sh stop' EXIT
+    fi
     cmake --preset "$preset"
     cmake --build --preset "$preset"
-    ctest --preset "$preset"
+    # windows-i686 is built and linked only: these machines run no 32-bit code.
+    [ "$preset" = windows-i686 ] || ctest --preset "$preset"
+    if [ "$preset" = windows ]; then
+        scripts/wine.sh stop
+        trap - EXIT
+    fi
 done

@@ -1,0 +1,132 @@
+"""korpometer.exe under Wine on Xvfb, driven with real X input: its window, a calculation, the
+message for a missing number, the height spinner, and ending it."""
+
+import os
+import time
+import unittest
+
+from wine_program import WineKorpometer, wait_for
+
+PROGRAM = os.environ["KORPOMETER_EXE"]
+PROBE = os.environ["WINDOW_PROBE"]
+SESSION = os.environ["WINE_SESSION"]
+SCREENSHOT = os.environ.get("KORPOMETER_SCREENSHOT", "korpometer-windows-70kg-175cm.png")
+MESSAGE = "Du musst eine Zahl eingeben!"
+
+
+class WindowsProgramTestCase(unittest.TestCase):
+    locale = "en_US.UTF-8"
+
+    def setUp(self):
+        self.app = self.enterContext(WineKorpometer(PROGRAM, PROBE, SESSION, {"LC_ALL": self.locale}))
+
+    def result_line_becomes(self, expected):
+        wait_for(lambda: self.app.result_line().text == expected, what=f"the result line {expected!r}")
+
+    def height_becomes(self, expected):
+        wait_for(lambda: self.app.height() == expected, timeout=5, what=f"height {expected}")
+
+    def calculate(self, weight, height):
+        weight_box, height_box = self.app.boxes()
+        self.app.type_into(weight_box, weight)
+        self.app.type_into(height_box, height)
+        self.app.click(self.app.button("Berechnen"))
+
+    def berechnen_expecting_the_message(self):
+        self.app.click(self.app.button("Berechnen"))
+        box = wait_for(self.app.message_box, what="the message box")
+        self.app.key("Return")
+        wait_for(lambda: self.app.message_box() is None, what="the message box to close")
+        self.app.give_keyboard_focus()
+        return box
+
+
+class Window(WindowsProgramTestCase):
+    def test_opens_where_and_as_large_as_laid_out_with_the_focus_on_berechnen(self):
+        window = self.app.main_window()
+        self.assertEqual((window.left, window.top, window.width, window.height), (743, 269, 462, 300))
+        self.assertEqual([c.text for c in window.controls if c.focused], ["Berechnen"])
+
+    def test_typed_weight_and_height_give_the_result_line_drawn_as_shown(self):
+        self.calculate("70", "175")
+        self.result_line_becomes("Dein BMI beträgt: 23")
+        self.app.xdotool("mousemove", 0, 0)
+        self.app.screenshot(SCREENSHOT)
+
+    def test_empty_weight_brings_the_message_and_the_focus_comes_back(self):
+        box = self.berechnen_expecting_the_message()
+        self.assertEqual([c.text for c in box.named("Static") if c.text], [MESSAGE])
+        self.assertEqual([c.text for c in box.named("Button")], ["&OK"])
+        self.assertEqual(self.app.result_line().text, "")
+        wait_for(lambda: [c.text for c in self.app.main_window().controls if c.focused] == ["Berechnen"],
+                 what="the focus back on Berechnen")
+
+    def test_a_failed_calculation_leaves_the_last_result_and_the_pointer_clears_it(self):
+        self.calculate("70", "175")
+        self.result_line_becomes("Dein BMI beträgt: 23")
+        self.app.type_into(self.app.boxes()[1], "0")
+        self.berechnen_expecting_the_message()
+        self.assertEqual(self.app.result_line().text, "Dein BMI beträgt: 23")
+        self.app.xdotool("mousemove", 0, 0)
+        self.app.xdotool("mousemove", *self.app.screen_point(self.app.boxes()[0]))
+        self.result_line_becomes("")
+
+
+class Spinner(WindowsProgramTestCase):
+    # In order, each from where the last left the spinner; the comma groups digits here.
+    CLICKS = [("abc", True, "141"), ("175", True, "176"), ("250", True, "200"), ("200", True, "200"),
+              ("40000", True, "200"), ("150,5", True, "200"), ("175", False, "174"), ("12", False, "140")]
+
+    def test_each_click_on_an_arrow_steps_once(self):
+        for before, up, after in self.CLICKS:
+            with self.subTest(before=before, up=up):
+                self.app.type_into(self.app.boxes()[1], before)
+                self.app.click(self.app.arrow(up))
+                self.height_becomes(after)
+
+    def test_up_key_and_wheel_step_and_the_wheel_whatever_the_focus(self):
+        weight_box, height_box = self.app.boxes()
+        self.app.click(self.app.screen_point(height_box))
+        self.app.key("Up")
+        self.height_becomes("141")
+        self.app.click(self.app.screen_point(weight_box))
+        self.app.click(self.app.screen_point(height_box), button=4)
+        self.height_becomes("142")
+        self.app.click(self.app.screen_point(height_box), button=5)
+        self.height_becomes("141")
+        self.assertEqual(self.app.boxes()[0].text, "")
+
+    # Steps come at 300, 575, 825, 1050, 1250, 1425, 1575, 1700, 1800 and 1900 ms after the
+    # press: ten in two seconds where timing is exact, fewer where the machine is loaded.
+    def test_holding_the_up_arrow_repeats_faster_and_faster(self):
+        x, y = self.app.arrow(up=True)
+        self.app.xdotool("mousemove", x, y, "mousedown", 1)
+        time.sleep(2.0)
+        self.app.xdotool("mousemove", x, y + 100, "mouseup", 1)  # released off the arrow: no step
+        time.sleep(0.3)
+        steps = int(self.app.height()) - 140
+        self.assertGreaterEqual(steps, 5)
+        self.assertLessEqual(steps, 12)
+
+
+class GermanSpinner(WindowsProgramTestCase):
+    locale = "de_DE.UTF-8"
+
+    def test_a_comma_is_no_digit_where_the_period_groups(self):
+        self.app.type_into(self.app.boxes()[1], "150,5")
+        self.app.click(self.app.arrow(up=True))
+        self.height_becomes("141")
+
+
+class Exit(WindowsProgramTestCase):
+    def test_beenden_ends_the_program_with_0(self):
+        self.app.click(self.app.button("Beenden"))
+        self.assertEqual(self.app.wait_exit(), 0)
+
+    def test_the_close_box_ends_the_program_with_0(self):
+        self.app.close_box()
+        self.assertEqual(self.app.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,155 @@
+"""Korpometer for Windows under Wine, on the X server of the Wine session that scripts/wine.sh
+started, driven with real X input from xdotool and read back with window_probe.exe, a Win32
+program that lists the windows' texts and places. Wine's desktop process lives on one X server
+for as long as it lives, so the programs show on that one too. Needs xdotool and ImageMagick's
+import."""
+
+import os
+import subprocess
+import sys
+from dataclasses import dataclass
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
+from xsession import wait_for  # noqa: E402,F401
+
+TITLE = "Korpometer"
+# The window's fixed captions; the one other text label is the result line.
+CAPTIONS = ("Korpometer", "Gewicht in kg:", "Größe in cm:")
+
+
+@dataclass
+class Control:
+    kind: str
+    text: str
+    left: int
+    top: int
+    width: int
+    height: int
+    focused: bool
+    picture: bool
+
+
+@dataclass
+class Window:
+    title: str
+    left: int
+    top: int
+    width: int
+    height: int
+    controls: list
+
+    def named(self, kind, text=None):
+        return [c for c in self.controls if c.kind == kind and (text is None or c.text == text)]
+
+
+def session_display(session):
+    with open(os.path.join(session, "wine-display")) as announced:
+        return ":" + announced.readline().strip()
+
+
+class WineKorpometer:
+    def __init__(self, program, probe, session, environment=None):
+        self.program = program
+        self.probe = probe
+        self.environment = dict(os.environ, DISPLAY=session_display(session), WINEDEBUG="-all",
+                                WINEPREFIX=os.path.join(session, "wineprefix"))
+        self.environment.update(environment or {})
+
+    def __enter__(self):
+        self.process = subprocess.Popen(["/usr/lib/wine/wine64", self.program], env=self.environment,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            # The first program in a new Wine session also waits for Wine to set up its desktop.
+            wait_for(lambda: self.main_window(), timeout=60, what="the main window")
+            self.x_window = wait_for(lambda: self._x_windows(), what="the X window")[0]
+            self.give_keyboard_focus()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    # --- reading back -----------------------------------------------------------------------
+
+    def windows(self):
+        listing = subprocess.run(["/usr/lib/wine/wine64", self.probe, "list", TITLE], env=self.environment,
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
+        windows = []
+        for line in listing.splitlines():
+            fields = line.split("\t")
+            if fields[0] == "window":
+                windows.append(Window(fields[1], *map(int, fields[2:6]), []))
+            elif fields[0] == "control" and windows:
+                windows[-1].controls.append(Control(fields[1], fields[2], *map(int, fields[3:7]),
+                                                    fields[7] == "1", fields[8] == "1"))
+        return windows
+
+    def main_window(self):
+        return next((w for w in self.windows() if w.named("Button", "Berechnen")), None)
+
+    def message_box(self):
+        return next((w for w in self.windows() if not w.named("Button", "Berechnen")), None)
+
+    def result_line(self):
+        return next(c for c in self.main_window().named("Static") if c.text not in CAPTIONS and not c.picture)
+
+    def boxes(self):
+        """The weight box and the height box, in the order the window creates them."""
+        return self.main_window().named("Edit")
+
+    def height(self):
+        return self.boxes()[1].text
+
+    # --- X input ----------------------------------------------------------------------------
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True,
+                              stdout=subprocess.PIPE, text=True).stdout
+
+    def _x_windows(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"],
+                               env=self.environment, stdout=subprocess.PIPE, text=True).stdout
+        return found.split()
+
+    def give_keyboard_focus(self):
+        """What a window manager would do when the window is active again: X input focus."""
+        self.xdotool("windowfocus", "--sync", self.x_window)
+
+    def screen_point(self, control, fraction_y=0.5):
+        window = self.main_window()
+        return (window.left + control.left + control.width // 2,
+                window.top + control.top + int(control.height * fraction_y))
+
+    def click(self, point, button=1, repeat=1):
+        self.xdotool("mousemove", *point, "click", "--repeat", repeat, "--delay", 80, button)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 40, *keys)
+
+    def type_into(self, box, text):
+        self.click(self.screen_point(box))
+        self.key("ctrl+a", "BackSpace")
+        if text:
+            self.xdotool("type", "--delay", 40, text)
+
+    def arrow(self, up):
+        spinner = self.main_window().named("TUpDown")[0]
+        return self.screen_point(spinner, 0.25 if up else 0.75)
+
+    def button(self, caption):
+        return self.screen_point(self.main_window().named("Button", caption)[0])
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", self.x_window, path], env=self.environment, check=True)
+        return path
+
+    def close_box(self):
+        subprocess.run(["/usr/lib/wine/wine64", self.probe, "close", TITLE], env=self.environment,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True)
+
+    def wait_exit(self, timeout=10.0):
+        return self.process.wait(timeout)
