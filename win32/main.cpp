@@ -1,26 +1,9 @@
 // Korpometer's entry on Windows: the user's separators, the application title, the common
 // controls, the main window, the event loop.
-#include "Unit1.h"
+#include "RunKorpometer.h"
 
-#include "korpometer/number_format.h"
-
-#include <commctrl.h>
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int showCommand) {
-    korpometer::NumberFormat numberFormat;
-    const std::wstring applicationTitle = L"Korpometer";
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-
-    TForm1 Form1(numberFormat, applicationTitle);
-    Form1.show(showCommand);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (Form1.preTranslate(message)) continue;
-        if (IsDialogMessageW(Form1.handle(), &message)) continue; // Tab, Shift+Tab, Enter on a button
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return RunKorpometer(showCommand);
 }

@@ -1,0 +1,27 @@
+#include "RunKorpometer.h"
+
+#include "Unit1.h"
+
+#include "korpometer/number_format.h"
+
+#include <commctrl.h>
+#include <windows.h>
+
+int RunKorpometer(int showCommand, const std::function<void(TForm1&)>& beforeLoop) {
+    korpometer::NumberFormat numberFormat;
+    const std::wstring applicationTitle = L"Korpometer";
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    TForm1 Form1(numberFormat, applicationTitle);
+    Form1.show(showCommand);
+    if (beforeLoop) beforeLoop(Form1);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (Form1.preTranslate(message)) continue;
+        if (IsDialogMessageW(Form1.handle(), &message)) continue; // Tab, Shift+Tab, Enter on a button
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
