@@ -1,11 +1,15 @@
 #include "korpometer/result_line.h"
 
+#include "korpometer/adult_guidance.h"
+
 namespace korpometer {
 
 std::optional<std::string_view> ResultLine::calculate(std::string_view weight, std::string_view height,
                                                       const NumberFormatSettings& settings) {
     try {
-        text_ = BmiResultLine(weight, height, settings);
+        const BmiTerms terms = ComputeBmiTerms(weight, height, settings);
+        text_ = BmiResultLine(terms, settings);
+        guidance_ = AdultGuidance(terms, settings);
         return std::nullopt;
     } catch (const CalcError&) {
         return kMissingNumberMessage;

@@ -28,6 +28,10 @@ void UpDownModel::bind(SpinnerBox& box, const NumberFormat& numberFormat) {
     numberFormat_ = &numberFormat;
 }
 
+int UpDownModel::positionInBox() const {
+    return ReadUpDownText(box_->text(), numberFormat_->settings().thousandsSeparator, minimum_, maximum_).value_or(position_);
+}
+
 int UpDownModel::readPosition() {
     const auto value = ReadUpDownText(box_->text(), numberFormat_->settings().thousandsSeparator, minimum_, maximum_);
     if (value && *value != position_) {
@@ -52,5 +56,9 @@ void UpDownModel::step(Arrow direction) {
 void UpDownModel::showPositionInBox() { box_->setText(std::to_string(readPosition())); }
 
 void UpDownModel::writePosition() { box_->setText(std::to_string(position_)); }
+
+std::string RangeDescription(const UpDownModel& model, std::string_view unit) {
+    return "Von " + std::to_string(model.minimum()) + " bis " + std::to_string(model.maximum()) + " " + std::string(unit);
+}
 
 } // namespace korpometer

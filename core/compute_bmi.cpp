@@ -51,17 +51,25 @@ const char* CalcError::what() const noexcept {
     return "calculation failed";
 }
 
-double ComputeBmi(std::string_view weight, std::string_view height, const NumberFormatSettings& settings) {
+BmiTerms ComputeBmiTerms(std::string_view weight, std::string_view height, const NumberFormatSettings& settings) {
     const long double h = TextToNumber(height, settings);
     const long double a = Divide(h, kHundred);
     // Multiplied before the second division, so b is ((h / 100) * h) / 100, not a squared.
     const long double b = Divide(Multiply(h, a), kHundred);
-    const long double bmi = Divide(TextToNumber(weight, settings), b);
-    return RoundedToWhole(bmi);
+    const long double w = TextToNumber(weight, settings);
+    return {w, h, b, Divide(w, b)};
+}
+
+double ComputeBmi(std::string_view weight, std::string_view height, const NumberFormatSettings& settings) {
+    return RoundedToWhole(ComputeBmiTerms(weight, height, settings).quotient);
 }
 
 std::string BmiResultLine(std::string_view weight, std::string_view height, const NumberFormatSettings& settings) {
-    return "Dein BMI beträgt: " + NumberToText(ComputeBmi(weight, height, settings), settings);
+    return BmiResultLine(ComputeBmiTerms(weight, height, settings), settings);
+}
+
+std::string BmiResultLine(const BmiTerms& terms, const NumberFormatSettings& settings) {
+    return "Dein BMI beträgt: " + NumberToText(RoundedToWhole(terms.quotient), settings);
 }
 
 } // namespace korpometer

@@ -217,6 +217,36 @@ class Korpometer:
     def result_line(self):
         return self._result_label().name
 
+    def result_line_description(self):
+        return self._result_label().description
+
+    def named(self, name):
+        """The accessible of a control by its name, for its role, value, actions or description."""
+        return self._named(name, ("text", "push button", "filler", "spin button", "label", "image"))
+
+    def values_heard_during(self, action, listen=1.5):
+        """The value changes a screen reader hears while `action` runs: it listens on the
+        accessibility bus, runs the action and goes on listening for `listen` seconds."""
+        import pyatspi
+        from gi.repository import GLib
+        heard = []
+
+        def listener(event):
+            heard.append((event.source.name, event.source.queryValue().currentValue))
+
+        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
+        GLib.timeout_add(200, lambda: action() and False)
+        GLib.timeout_add(int(listen * 1000), lambda: pyatspi.Registry.stop() or False)
+        try:
+            pyatspi.Registry.start()
+        finally:
+            pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value")
+        return heard
+
+    def tooltip(self):
+        """The text of the tooltip on screen, or None."""
+        return next((node.name for node in self.accessible if node is not None and node.getRoleName() == "tool tip"), None)
+
     def result_line_place(self):
         return self._place(self._result_label())
 

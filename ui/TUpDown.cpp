@@ -1,6 +1,9 @@
 // The arrows' drawing, hit-testing and events.
 #include "TUpDown.h"
 
+#include "TUpDownAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOption>
@@ -13,11 +16,22 @@ std::string TUpDown::BoxText::text() const { return box->text().toStdString(); }
 void TUpDown::BoxText::setText(const std::string& text) { box->setText(QString::fromStdString(text)); }
 
 TUpDown::TUpDown(QWidget* parent)
-    : QWidget(parent), arrows_(repeatTimer_, [this](Arrow arrow) { model_.step(arrow); }) {
+    : QWidget(parent), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(TUpDownAccessible::Factory);
+        return true;
+    }();
+    static_cast<void>(accessible);
     setFocusPolicy(Qt::NoFocus);
     repeatTimer_.timer.setTimerType(Qt::PreciseTimer);
     connect(&repeatTimer_.timer, &QTimer::timeout, this, [this] { arrows_.tick(); });
     model_.onChanging([this](bool& allowChange) { emit changing(allowChange); });
+}
+
+void TUpDown::step(Arrow direction) {
+    model_.step(direction);
+    QAccessibleValueChangeEvent changed(this, model_.position());
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TUpDown::bind(QLineEdit* box, const korpometer::NumberFormat* numberFormat) {
@@ -67,13 +81,13 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         constexpr Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || (key->modifiers() & held)) return false;
-        model_.step(key->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
+        step(key->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
         return true;
     }
     case QEvent::Wheel: {
         const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
         const int notch = delta.y() != 0 ? delta.y() : delta.x();
-        if (notch != 0) model_.step(notch > 0 ? Arrow::Up : Arrow::Down);
+        if (notch != 0) step(notch > 0 ? Arrow::Up : Arrow::Down);
         return true;
     }
     default:

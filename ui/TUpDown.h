@@ -31,6 +31,10 @@ public:
     void bind(QLineEdit* box, const korpometer::NumberFormat* numberFormat);
 
     korpometer::UpDownModel& model() { return model_; }
+    const korpometer::UpDownModel& model() const { return model_; }
+
+    // One step, as a click, a key or the wheel makes it, told to screen readers.
+    void step(korpometer::Arrow direction);
 
 signals:
     // Before every step; a handler may clear allowChange to hold the step back.

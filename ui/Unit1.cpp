@@ -22,6 +22,7 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     setGeometry(QRect(kClientOrigin, size()));
     ui_->Button1->setFocus();
     ui_->UpDown1->bind(ui_->Edit2, &numberFormat_);
+    ui_->Edit2->setAccessibleDescription(QString::fromStdString(korpometer::RangeDescription(ui_->UpDown1->model(), "cm")));
     ui_->Edit1->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui_->Button1); });
     connect(ui_->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui_->Button2); });
@@ -60,8 +61,12 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// The result label grows right and down from its fixed top-left corner to fit its text.
+// The result label grows right and down from its fixed top-left corner to fit its text; what the
+// result means is its tooltip and, for screen readers, its description.
 void TForm1::showResultLine() {
     ui_->Label2->setText(QString::fromStdString(resultLine_.text()));
     ui_->Label2->adjustSize();
+    const QString guidance = QString::fromStdString(resultLine_.guidance());
+    ui_->Label2->setToolTip(guidance);
+    ui_->Label2->setAccessibleDescription(guidance);
 }

@@ -29,12 +29,14 @@ void PrintTo(const Failed& f, std::ostream* os) { *os << '"' << f.weight << "\" 
 
 class FailureTest : public testing::TestWithParam<Failed> {};
 
-// Whatever went wrong, the message comes and the earlier result stays.
+// Whatever went wrong, the message comes and the earlier result stays, with what it meant.
 TEST_P(FailureTest, KeepsTheEarlierResult) {
     ResultLine line;
     ASSERT_EQ(line.calculate("70", "175", kGerman), std::nullopt);
+    const std::string guidance = line.guidance();
     EXPECT_EQ(line.calculate(GetParam().weight, GetParam().height, kGerman), kMissingNumberMessage);
     EXPECT_EQ(line.text(), "Dein BMI beträgt: 23");
+    EXPECT_EQ(line.guidance(), guidance);
 }
 
 INSTANTIATE_TEST_SUITE_P(ResultLine, FailureTest, testing::Values(
@@ -52,11 +54,22 @@ TEST(ResultLine, ANewResultReplacesTheOldInTheSettingsSeparator) {
     EXPECT_EQ(line.text(), "Dein BMI beträgt: 1.5E17");
 }
 
-TEST(ResultLine, ClearingEmptiesIt) {
+TEST(ResultLine, GuidanceComesWithEachResult) {
+    ResultLine line;
+    line.calculate("70", "175", kGerman);
+    EXPECT_EQ(line.guidance(), "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene.");
+    // A result no person has still shows, but means nothing: the old guidance goes.
+    line.calculate("70", "1", kGerman);
+    EXPECT_EQ(line.text(), "Dein BMI beträgt: 700000");
+    EXPECT_EQ(line.guidance(), "");
+}
+
+TEST(ResultLine, ClearingEmptiesLineAndGuidance) {
     ResultLine line;
     line.calculate("70", "175", kGerman);
     line.clear();
     EXPECT_EQ(line.text(), "");
+    EXPECT_EQ(line.guidance(), "");
 }
 
 } // namespace

@@ -168,6 +168,21 @@ TEST(UpDownModel, ReadingWritesBackOnlyAChangedPosition) {
     EXPECT_EQ(spinner.box.writes.size(), 1u);
 }
 
+TEST(UpDownModel, PositionInBoxLooksWithoutTouching) {
+    Spinner spinner(kGerman);
+    spinner.box.shown = "0175";
+    EXPECT_EQ(spinner.model.positionInBox(), 175);
+    spinner.box.shown = "abc";
+    EXPECT_EQ(spinner.model.positionInBox(), 140); // the stored position
+    EXPECT_EQ(spinner.model.position(), 140);
+    EXPECT_TRUE(spinner.box.writes.empty());
+}
+
+TEST(UpDownModel, DescribesItsRange) {
+    Spinner spinner(kGerman);
+    EXPECT_EQ(RangeDescription(spinner.model, "cm"), "Von 140 bis 200 cm");
+}
+
 TEST(UpDownModel, ReadsWithTheSeparatorsOfTheMoment) {
     Spinner spinner(kGerman);
     spinner.box.shown = "1,75";

@@ -13,6 +13,7 @@ PROGRAM = os.environ["KORPOMETER"]
 
 class ProgramTestCase(unittest.TestCase):
     bus = None
+    environment = None  # what a test case adds to the program's environment
 
     @classmethod
     def setUpClass(cls):
@@ -20,4 +21,4 @@ class ProgramTestCase(unittest.TestCase):
 
     def setUp(self):
         self.server = self.enterContext(xsession.XServer())
-        self.app = self.enterContext(xsession.Korpometer(PROGRAM, self.server.display))
+        self.app = self.enterContext(xsession.Korpometer(PROGRAM, self.server.display, self.environment))

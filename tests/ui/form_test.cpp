@@ -8,6 +8,13 @@
 
 #include <optional>
 
+namespace {
+
+const QString kGuidance =
+    QStringLiteral("BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene.");
+
+} // namespace
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -45,11 +52,14 @@ private slots:
         QCOMPARE(resultLine()->text(), QString());
     }
 
-    void typicalCalculationShowsTheResultLine() {
+    // The line, and what it means as its tooltip and, for screen readers, its description.
+    void typicalCalculationShowsTheResultLineAndItsGuidance() {
         weight()->setText(QStringLiteral("70"));
         height()->setText(QStringLiteral("175"));
         clickBerechnen();
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+        QCOMPARE(resultLine()->toolTip(), kGuidance);
+        QCOMPARE(resultLine()->accessibleDescription(), kGuidance);
     }
 
     void resultLabelGrowsFromItsCorner() {
@@ -71,6 +81,7 @@ private slots:
         const SeenMessageBox box = clickBerechnenExpectingMessage();
         QCOMPARE(box.text, QStringLiteral("Du musst eine Zahl eingeben!"));
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+        QCOMPARE(resultLine()->toolTip(), kGuidance);
     }
 
     void messageClosesWithEscapeAndGivesTheFocusBack() {
@@ -101,6 +112,11 @@ private slots:
         QApplication::sendEvent(form(), &localeChange);
         clickBerechnen();
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 24"));
+    }
+
+    void pictureAndHeightBoxAreDescribed() {
+        QCOMPARE(window_->control<QWidget>("Image1")->accessibleName(), QStringLiteral("Waage"));
+        QCOMPARE(height()->accessibleDescription(), QStringLiteral("Von 140 bis 200 cm"));
     }
 
     // The faces the system picks for the labels must fit the fixed layout.

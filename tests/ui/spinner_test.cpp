@@ -3,6 +3,7 @@
 // "Beenden". What a step does to the box is the behaviour library's and tested there.
 #include "form_fixture.h"
 
+#include <QAccessible>
 #include <QWheelEvent>
 
 #include <optional>
@@ -197,6 +198,8 @@ private slots:
         QTest::mouseMove(&window_->form(), QPoint(20, 20));
         QTest::mouseMove(weight(), QPoint(10, 10));
         QCOMPARE(resultLine()->text(), QString());
+        QCOMPARE(resultLine()->toolTip(), QString());
+        QCOMPARE(resultLine()->accessibleDescription(), QString());
 
         calculate();
         QTest::mouseMove(weight(), QPoint(30, 12)); // moving inside is no new entry
@@ -213,6 +216,25 @@ private slots:
         calculate();
         weight()->setFocus(Qt::TabFocusReason);
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+    }
+
+    // A screen reader sees a spin button whose value is the box's height and whose actions
+    // step the same model. (That it hears each new value is seen over AT-SPI end to end: the
+    // offscreen platform drops accessibility events.)
+    void screenReadersStepTheSpinner() {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spinner());
+        QCOMPARE(accessible->role(), QAccessible::SpinBox);
+        height()->setText(QStringLiteral("175"));
+        QAccessibleValueInterface* value = accessible->valueInterface();
+        QCOMPARE(value->currentValue().toInt(), 175);
+        QCOMPARE(value->minimumValue().toInt(), 140);
+        QCOMPARE(value->maximumValue().toInt(), 200);
+
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(height()->text(), QStringLiteral("176"));
+        QTest::keyClick(height(), Qt::Key_Down);
+        QCOMPARE(height()->text(), QStringLiteral("175"));
+        QCOMPARE(changingRuns_, 2);
     }
 
     // Last: it ends the running event loop the way the program's own loop ends.

@@ -1,5 +1,6 @@
-// What "Berechnen" leaves on screen: the result line of the last calculation that succeeded,
-// or, for one that failed, the message the window shows while the line stays as it was.
+// What "Berechnen" leaves on screen: the result line of the last calculation that succeeded with
+// its guidance for adults (the line's tooltip and accessible description), or, for one that
+// failed, the message the window shows while line and guidance stay as they were.
 #pragma once
 
 #include "korpometer/bmi.h"
@@ -20,13 +21,19 @@ public:
     std::optional<std::string_view> calculate(std::string_view weight, std::string_view height,
                                               const NumberFormatSettings& settings);
 
-    // The pointer went into the weight box: the last result goes.
-    void clear() { text_.clear(); }
+    // The pointer went into the weight box: the last result goes, and what it meant.
+    void clear() {
+        text_.clear();
+        guidance_.clear();
+    }
 
     const std::string& text() const { return text_; }
+    // What the result means for an adult (see AdultGuidance); empty for implausible figures.
+    const std::string& guidance() const { return guidance_; }
 
 private:
     std::string text_;
+    std::string guidance_;
 };
 
 } // namespace korpometer

@@ -48,6 +48,9 @@ public:
     // The box's number, clamped, becomes the stored position (written back if that changed
     // it); a box that holds no number leaves the stored position as it was.
     int readPosition();
+    // What readPosition would give, without storing or writing anything: the position as the
+    // box shows it, for screen readers.
+    int positionInBox() const;
 
     // One step up or down, stopping at the limits; the changing handler runs on every step,
     // also where the value cannot change.
@@ -66,5 +69,8 @@ private:
     int maximum_ = 100;
     std::int16_t position_ = 0;
 };
+
+// The bound box's range in words, for screen readers: "Von 140 bis 200 cm" for the height.
+std::string RangeDescription(const UpDownModel& model, std::string_view unit);
 
 } // namespace korpometer

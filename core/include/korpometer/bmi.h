@@ -36,10 +36,23 @@ long double TextToNumber(std::string_view text, const NumberFormatSettings& sett
 // General format with 15 significant digits, in the settings' decimal separator.
 std::string NumberToText(double value, const NumberFormatSettings& settings);
 
+// The numbers the calculation works with before it rounds: the weight in kg, the height in cm,
+// the height squared in square metres ((height / 100) * height / 100) and their quotient.
+struct BmiTerms {
+    long double weight;
+    long double height;
+    long double heightSquared;
+    long double quotient;
+};
+
+// Reads both texts (the height first) and divides; throws CalcError where either fails.
+BmiTerms ComputeBmiTerms(std::string_view weight, std::string_view height, const NumberFormatSettings& settings);
+
 // weight / ((height / 100) * height / 100), rounded half-to-even to a whole number.
 double ComputeBmi(std::string_view weight, std::string_view height, const NumberFormatSettings& settings);
 
 // "Dein BMI beträgt: " followed by the rounded BMI.
 std::string BmiResultLine(std::string_view weight, std::string_view height, const NumberFormatSettings& settings);
+std::string BmiResultLine(const BmiTerms& terms, const NumberFormatSettings& settings);
 
 } // namespace korpometer
