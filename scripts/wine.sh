@@ -5,9 +5,10 @@
 # pipe as anyone's input or output: a server that inherits the pipe of ninja or ctest keeps them
 # waiting for it. Wine's desktop needs an X server when it starts, or no window ever shows.
 #   scripts/wine.sh start|stop
+#   scripts/wine.sh run program.exe [arguments]   runs a Windows program in the session, on its
+#                                                 X server: the windows preset's test runner
 set -euo pipefail
-cd "$(dirname "$0")/.."
-session="$PWD/build/windows"
+session="$(cd "$(dirname "$0")/.." && pwd)/build/windows"
 export WINEPREFIX="$session/wineprefix" WINEDEBUG=-all
 
 case "$1" in
@@ -23,6 +24,11 @@ start)
     /usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
     # The first program waits until the prefix is ready; the tests should not pay for that.
     /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1
+    ;;
+run)
+    shift
+    [ -s "$session/wine-display" ] && export DISPLAY=":$(head -n1 "$session/wine-display")"
+    exec /usr/lib/wine/wine64 "$@"
     ;;
 stop)
     wineserver -k </dev/null >/dev/null 2>&1 || true

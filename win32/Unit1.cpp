@@ -73,6 +73,7 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationT
         this->*(member->second) = create(*control, id++);
     }
     UpDown1->model().onChanging([this](bool& allowChange) { UpDown1Changing(UpDown1->handle(), allowChange); });
+    addResultLineTooltip();
 
     SetWindowSubclass(Edit1, WeightBoxProc, kWeightBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -82,6 +83,25 @@ TForm1::~TForm1() {
     for (HFONT font : fonts_) DeleteObject(font);
     DeleteObject(userInterfaceFont_);
     if (picture_ != nullptr) DestroyIcon(picture_);
+}
+
+// What the result means, shown when the pointer rests on the result line; empty, it never shows.
+void TForm1::addResultLineTooltip() {
+    // The label must see the pointer for the tooltip to: a static control lets it through unless
+    // it notifies.
+    SetWindowLongPtrW(Label2, GWL_STYLE, GetWindowLongPtrW(Label2, GWL_STYLE) | SS_NOTIFY);
+    resultLineTooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Label2);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(resultLineTooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Long enough for the whole sentence on a few lines.
+    SendMessageW(resultLineTooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
 }
 
 void TForm1::show(int showCommand) {
@@ -220,8 +240,17 @@ void TForm1::Edit1MouseEnter(HWND /*Sender*/) {
 
 void TForm1::UpDown1Changing(HWND /*Sender*/, bool& /*AllowChange*/) { UpDown1->model().showPositionInBox(); }
 
-// The result label grows right and down from its fixed top-left corner to fit its text.
+// The result label grows right and down from its fixed top-left corner to fit its text; what the
+// result means is its tooltip.
 void TForm1::showResultLine() {
+    const std::wstring guidance = Utf16(resultLine_.guidance());
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Label2);
+    tool.lpszText = const_cast<wchar_t*>(guidance.c_str());
+    SendMessageW(resultLineTooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+
     const std::wstring text = Utf16(resultLine_.text());
     if (text == WindowText(Label2)) return;
     RECT before;

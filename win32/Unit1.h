@@ -47,6 +47,7 @@ private:
 
     HWND create(const ControlLayout& control, int id);
     HFONT fontFor(const ControlLayout& control);
+    void addResultLineTooltip();
     void showResultLine();
 
     korpometer::NumberFormat& numberFormat_;
@@ -68,6 +69,7 @@ private:
     std::vector<HFONT> fonts_;      // made for this window, deleted with it
     HFONT userInterfaceFont_ = nullptr;
     HICON picture_ = nullptr;
+    HWND resultLineTooltip_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     bool pointerInWeightBox_ = false;
 };

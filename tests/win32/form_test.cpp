@@ -1,0 +1,86 @@
+// The Windows window's wiring, in-process under Wine: "Berechnen" puts the line and what it
+// means (the tooltip) on the result label, which grows from its corner, and the pointer entering
+// the weight box clears both.
+#include "Unit1.h"
+#include "Unit1Layout.h"
+#include "Utf16.h"
+
+#include "number_formats.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Win32FormTest : public testing::Test {
+protected:
+    korpometer::NumberFormat numberFormat{[] { return korpometer::test::kGerman; }};
+    TForm1 form{numberFormat, L"Korpometer"};
+
+    // The control the layout puts at `control`'s top-left corner.
+    HWND at(const ControlLayout& control) {
+        for (HWND child = GetWindow(form.handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT rect;
+            GetWindowRect(child, &rect);
+            MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&rect), 2);
+            if (rect.left == control.bounds.left && rect.top == control.bounds.top) return child;
+        }
+        return nullptr;
+    }
+
+    RECT placeOf(HWND control) {
+        RECT rect;
+        GetWindowRect(control, &rect);
+        MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+
+    std::wstring tooltipOf(HWND tool) {
+        struct Search {
+            HWND owner;
+            HWND tooltip = nullptr;
+        } search{form.handle()};
+        EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM found) {
+            auto* s = reinterpret_cast<Search*>(found);
+            wchar_t name[64];
+            GetClassNameW(window, name, 64);
+            if (GetWindow(window, GW_OWNER) == s->owner && std::wstring(name) == TOOLTIPS_CLASSW) s->tooltip = window;
+            return TRUE;
+        }, reinterpret_cast<LPARAM>(&search));
+        wchar_t text[512] = L"";
+        TTTOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.hwnd = form.handle();
+        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        info.lpszText = text;
+        SendMessageW(search.tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&info));
+        return text;
+    }
+};
+
+TEST_F(Win32FormTest, BerechnenShowsTheLineAndWhatItMeans) {
+    const HWND resultLine = at(kLabel2);
+    SetWindowTextW(at(kEdit1), L"70");
+    SetWindowTextW(at(kEdit2), L"175");
+    form.Button1Click(at(kButton1));
+    EXPECT_EQ(WindowText(resultLine), Utf16("Dein BMI beträgt: 23"));
+    EXPECT_EQ(tooltipOf(resultLine),
+              Utf16("BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."));
+    const RECT place = placeOf(resultLine);
+    EXPECT_EQ(place.left, kLabel2.bounds.left);
+    EXPECT_EQ(place.top, kLabel2.bounds.top);
+    EXPECT_GT(place.right - place.left, 100);
+}
+
+TEST_F(Win32FormTest, ThePointerInTheWeightBoxClearsLineAndTooltip) {
+    const HWND resultLine = at(kLabel2);
+    SetWindowTextW(at(kEdit1), L"70");
+    SetWindowTextW(at(kEdit2), L"175");
+    form.Button1Click(at(kButton1));
+    form.Edit1MouseEnter(at(kEdit1));
+    EXPECT_EQ(WindowText(resultLine), L"");
+    EXPECT_EQ(tooltipOf(resultLine), L"");
+}
+
+} // namespace
