@@ -47,6 +47,12 @@ class Window(WindowsProgramTestCase):
         self.assertEqual((window.left, window.top, window.width, window.height), (743, 269, 462, 300))
         self.assertEqual([c.text for c in window.controls if c.focused], ["Berechnen"])
 
+    def test_tab_goes_from_berechnen_through_the_boxes_to_beenden_and_past_the_spinner(self):
+        for expected in ("", "140", "Beenden", "Berechnen"):  # weight box, height box, ...
+            self.app.key("Tab")
+            wait_for(lambda: [c.text for c in self.app.main_window().controls if c.focused] == [expected],
+                     timeout=5, what=f"the focus on {expected!r}")
+
     def test_typed_weight_and_height_give_the_result_line_drawn_as_shown(self):
         self.calculate("70", "175")
         self.result_line_becomes("Dein BMI beträgt: 23")

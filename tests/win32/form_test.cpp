@@ -1,6 +1,7 @@
 // The Windows window's wiring, in-process under Wine: "Berechnen" puts the line and what it
-// means (the tooltip) on the result label, which grows from its corner, and the pointer entering
-// the weight box clears both.
+// means (the tooltip) on the result label, which grows from its corner; the pointer entering
+// the weight box clears both; a change of regional settings is read; the labels' faces are asked
+// for as the window definition names them.
 #include "Unit1.h"
 #include "Unit1Layout.h"
 #include "Utf16.h"
@@ -15,7 +16,8 @@ namespace {
 
 class Win32FormTest : public testing::Test {
 protected:
-    korpometer::NumberFormat numberFormat{[] { return korpometer::test::kGerman; }};
+    korpometer::NumberFormatSettings userSettings = korpometer::test::kGerman;
+    korpometer::NumberFormat numberFormat{[this] { return userSettings; }};
     TForm1 form{numberFormat, L"Korpometer"};
 
     // The control the layout puts at `control`'s top-left corner.
@@ -81,6 +83,49 @@ TEST_F(Win32FormTest, ThePointerInTheWeightBoxClearsLineAndTooltip) {
     form.Edit1MouseEnter(at(kEdit1));
     EXPECT_EQ(WindowText(resultLine), L"");
     EXPECT_EQ(tooltipOf(resultLine), L"");
+}
+
+TEST_F(Win32FormTest, ARegionalSettingsChangeIsReadForTheNextCalculation) {
+    const HWND resultLine = at(kLabel2);
+    SetWindowTextW(at(kEdit1), L"72,5");
+    SetWindowTextW(at(kEdit2), L"175");
+    form.Button1Click(at(kButton1));
+    EXPECT_EQ(WindowText(resultLine), Utf16("Dein BMI beträgt: 24"));
+
+    userSettings = korpometer::test::kEnglish;
+    SendMessageW(form.handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    SetWindowTextW(at(kEdit1), L"1.5e17");
+    SetWindowTextW(at(kEdit2), L"100");
+    form.Button1Click(at(kButton1));
+    EXPECT_EQ(WindowText(resultLine), Utf16("Dein BMI beträgt: 1.5E17"));
+}
+
+LOGFONTW FontOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+// Character heights (negative), and the ANSI charset, variable pitch and draft quality where the
+// definition asks for them; the rest in the system's user-interface font.
+TEST_F(Win32FormTest, LabelsAskForTheirFacesAsDefined) {
+    for (const ControlLayout* label : {&kLabel1, &kLabel3, &kLabel4}) {
+        const LOGFONTW font = FontOf(at(*label));
+        EXPECT_EQ(std::wstring(font.lfFaceName), label->fontFamily);
+        EXPECT_EQ(font.lfHeight, -label->fontPixelSize);
+        EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
+        EXPECT_EQ(font.lfQuality, DRAFT_QUALITY);
+        EXPECT_EQ(font.lfPitchAndFamily & 3, VARIABLE_PITCH);
+    }
+    const LOGFONTW resultLine = FontOf(at(kLabel2));
+    EXPECT_EQ(std::wstring(resultLine.lfFaceName), L"Sans");
+    EXPECT_EQ(resultLine.lfHeight, -18);
+    EXPECT_EQ(resultLine.lfCharSet, DEFAULT_CHARSET);
+
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    EXPECT_EQ(std::wstring(FontOf(at(kButton1)).lfFaceName), metrics.lfMessageFont.lfFaceName);
 }
 
 } // namespace
