@@ -38,6 +38,14 @@ protected:
         return rect;
     }
 
+    // Types the two numbers and clicks "Berechnen"; the result label's text.
+    std::wstring calculate(const wchar_t* weight, const wchar_t* height) {
+        SetWindowTextW(at(kEdit1), weight);
+        SetWindowTextW(at(kEdit2), height);
+        form.Button1Click(at(kButton1));
+        return WindowText(at(kLabel2));
+    }
+
     std::wstring tooltipOf(HWND tool) {
         struct Search {
             HWND owner;
@@ -63,10 +71,7 @@ protected:
 
 TEST_F(Win32FormTest, BerechnenShowsTheLineAndWhatItMeans) {
     const HWND resultLine = at(kLabel2);
-    SetWindowTextW(at(kEdit1), L"70");
-    SetWindowTextW(at(kEdit2), L"175");
-    form.Button1Click(at(kButton1));
-    EXPECT_EQ(WindowText(resultLine), Utf16("Dein BMI beträgt: 23"));
+    EXPECT_EQ(calculate(L"70", L"175"), Utf16("Dein BMI beträgt: 23"));
     EXPECT_EQ(tooltipOf(resultLine),
               Utf16("BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."));
     const RECT place = placeOf(resultLine);
@@ -77,27 +82,17 @@ TEST_F(Win32FormTest, BerechnenShowsTheLineAndWhatItMeans) {
 
 TEST_F(Win32FormTest, ThePointerInTheWeightBoxClearsLineAndTooltip) {
     const HWND resultLine = at(kLabel2);
-    SetWindowTextW(at(kEdit1), L"70");
-    SetWindowTextW(at(kEdit2), L"175");
-    form.Button1Click(at(kButton1));
+    calculate(L"70", L"175");
     form.Edit1MouseEnter(at(kEdit1));
     EXPECT_EQ(WindowText(resultLine), L"");
     EXPECT_EQ(tooltipOf(resultLine), L"");
 }
 
 TEST_F(Win32FormTest, ARegionalSettingsChangeIsReadForTheNextCalculation) {
-    const HWND resultLine = at(kLabel2);
-    SetWindowTextW(at(kEdit1), L"72,5");
-    SetWindowTextW(at(kEdit2), L"175");
-    form.Button1Click(at(kButton1));
-    EXPECT_EQ(WindowText(resultLine), Utf16("Dein BMI beträgt: 24"));
-
+    EXPECT_EQ(calculate(L"72,5", L"175"), Utf16("Dein BMI beträgt: 24"));
     userSettings = korpometer::test::kEnglish;
     SendMessageW(form.handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    SetWindowTextW(at(kEdit1), L"1.5e17");
-    SetWindowTextW(at(kEdit2), L"100");
-    form.Button1Click(at(kButton1));
-    EXPECT_EQ(WindowText(resultLine), Utf16("Dein BMI beträgt: 1.5E17"));
+    EXPECT_EQ(calculate(L"1.5e17", L"100"), Utf16("Dein BMI beträgt: 1.5E17"));
 }
 
 LOGFONTW FontOf(HWND control) {
