@@ -20,8 +20,11 @@ std::string Utf8(const std::wstring& text) {
 
 std::wstring Text(HWND window) {
     wchar_t text[1024];
-    // WM_GETTEXT rather than GetWindowText, which does not read other processes' controls.
-    const LRESULT length = SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    // WM_GETTEXT rather than GetWindowText, which does not read other processes' controls; with
+    // a time limit, as a program still starting up answers no messages yet (then: no text).
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &length) == 0)
+        return std::wstring();
     return std::wstring(text, static_cast<std::size_t>(length));
 }
 

@@ -7,6 +7,7 @@ import."""
 import os
 import subprocess
 import sys
+import time
 from dataclasses import dataclass
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
@@ -76,8 +77,7 @@ class WineKorpometer:
     # --- reading back -----------------------------------------------------------------------
 
     def windows(self):
-        listing = subprocess.run(["/usr/lib/wine/wine64", self.probe, "list", TITLE], env=self.environment,
-                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
+        listing = self._probe("list")
         windows = []
         for line in listing.splitlines():
             fields = line.split("\t")
@@ -108,16 +108,19 @@ class WineKorpometer:
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True,
-                              stdout=subprocess.PIPE, text=True).stdout
+                              stdout=subprocess.PIPE, text=True, timeout=30).stdout
 
     def _x_windows(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"],
-                               env=self.environment, stdout=subprocess.PIPE, text=True).stdout
+                               env=self.environment, stdout=subprocess.PIPE, text=True, timeout=30).stdout
         return found.split()
 
     def give_keyboard_focus(self):
-        """What a window manager would do when the window is active again: X input focus."""
-        self.xdotool("windowfocus", "--sync", self.x_window)
+        """What a window manager would do when the window is active again: X input focus.
+        (Not with --sync: where Wine has given the focus already, no focus event ever comes.)"""
+        self.xdotool("windowfocus", self.x_window)
+        wait_for(lambda: self.xdotool("getwindowfocus").strip() == self.x_window, timeout=5,
+                 what="the keyboard focus on the window")
 
     def screen_point(self, control, fraction_y=0.5):
         window = self.main_window()
@@ -144,12 +147,29 @@ class WineKorpometer:
         return self.screen_point(self.main_window().named("Button", caption)[0])
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", self.x_window, path], env=self.environment, check=True)
+        subprocess.run(["import", "-window", self.x_window, path], env=self.environment, check=True, timeout=30)
         return path
 
     def close_box(self):
-        subprocess.run(["/usr/lib/wine/wine64", self.probe, "close", TITLE], env=self.environment,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True)
+        self._probe("close")
+
+    def _probe(self, command, attempts=3):
+        """window_probe.exe's answer. Now and then Wine fails to start or finish a program while
+        another one starts or ends; a second try goes through."""
+        failure = ""
+        for _ in range(attempts):
+            try:
+                run = subprocess.run(["/usr/lib/wine/wine64", self.probe, command, TITLE], env=self.environment,
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     timeout=20)
+            except subprocess.TimeoutExpired:
+                failure = "no answer in 20 s"
+                continue
+            if run.returncode == 0:
+                return run.stdout.decode("utf-8")
+            failure = f"exit code {run.returncode}: {run.stderr.decode(errors='replace')}"
+            time.sleep(0.2)
+        raise RuntimeError(f"window_probe.exe {command} failed, {failure}")
 
     def wait_exit(self, timeout=10.0):
         return self.process.wait(timeout)
