@@ -39,7 +39,7 @@ void ArrowButtons::release(Arrow at) {
 void ArrowButtons::doubleClick(Arrow at) {
     press(at);
     stepOnRelease_ = false;
-    step_(held_);
+    if (held_ != Arrow::None) step_(held_);
 }
 
 // Steps only while the pointer is over the held arrow; the timer runs on either way.

@@ -94,9 +94,20 @@ INSTANTIATE_TEST_SUITE_P(AdultGuidance, ImplausibleTest, testing::Values(
     Implausible{"70", "1"},           // a height of 1 cm
     Implausible{"0", "180"},
     Implausible{"-70", "175"},
+    Implausible{"70", "-175"},        // BMI 22,9 from a negative height
+    Implausible{"0,0002", "-0,5"},    // BMI 8 from a negative height under a centimetre
     Implausible{"-70", "-175"},       // a positive quotient of two impossible figures
     Implausible{"70", "inf"},         // BMI 0
-    Implausible{"2,29e17", "1e10"})); // a BMI of 22,9, but a normal range beyond any scale
+    Implausible{"2,29e17", "1e10"},   // a BMI of 22,9, but a normal range beyond any scale
+    Implausible{"1e15", "707106781,2"})); // BMI 20: the lower normal weight is shown, the upper not
+
+// The guard is on the sign alone: small positive figures with a BMI in range get guidance.
+TEST(AdultGuidance, SmallPositiveFiguresInRangeGetIt) {
+    EXPECT_EQ(GuidanceFor("0,5", "30", kGerman),
+              "BMI 5,6: Untergewicht. Normalgewicht bei 30 cm: 1,7 bis 2,2 kg. Gilt für Erwachsene.");
+    EXPECT_EQ(GuidanceFor("0,001", "1", kGerman),
+              "BMI 10,0: Untergewicht. Normalgewicht bei 1 cm: 0,0 bis 0,0 kg. Gilt für Erwachsene.");
+}
 
 } // namespace
 } // namespace korpometer

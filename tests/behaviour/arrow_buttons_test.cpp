@@ -14,12 +14,16 @@ class FakeTimer : public RepeatTimer {
 public:
     bool running = false;
     int intervalMs = 0;
+    int stops = 0;
 
     void start(int interval) override {
         running = true;
         intervalMs = interval;
     }
-    void stop() override { running = false; }
+    void stop() override {
+        running = false;
+        ++stops;
+    }
 };
 
 class ArrowButtonsTest : public testing::Test {
@@ -62,22 +66,42 @@ TEST_F(ArrowButtonsTest, LeavingAndComingBackStillSteps) {
     EXPECT_EQ(steps, std::vector{Arrow::Down});
 }
 
-// The toolkit's double click: press, release, (press,) double click, release.
+// A double click as the toolkits send it: press, release, double click, release, where some
+// also send a second press before the double click.
 TEST_F(ArrowButtonsTest, ADoubleClickStepsAtTheFirstReleaseAndTheSecondPress) {
-    arrows.press(Arrow::Up);
-    arrows.release(Arrow::Up);
-    EXPECT_EQ(steps.size(), 1u);
-    arrows.press(Arrow::Up);
-    arrows.doubleClick(Arrow::Up);
-    EXPECT_EQ(steps.size(), 2u);
-    arrows.release(Arrow::Up);
-    EXPECT_EQ(steps, (std::vector{Arrow::Up, Arrow::Up}));
+    for (const bool secondPress : {false, true}) {
+        steps.clear();
+        arrows.press(Arrow::Up);
+        arrows.release(Arrow::Up);
+        EXPECT_EQ(steps.size(), 1u);
+        if (secondPress) arrows.press(Arrow::Up);
+        arrows.doubleClick(Arrow::Up);
+        EXPECT_EQ(steps.size(), 2u) << "second press: " << secondPress;
+        // Held on, the arrow repeats as after any press.
+        EXPECT_TRUE(arrows.looksPressed(Arrow::Up));
+        EXPECT_TRUE(timer.running);
+        arrows.release(Arrow::Up);
+        EXPECT_EQ(steps, (std::vector{Arrow::Up, Arrow::Up})) << "second press: " << secondPress;
+    }
 }
 
+TEST_F(ArrowButtonsTest, ADoubleClickOnNeitherArrowDoesNotStep) {
+    arrows.doubleClick(Arrow::None);
+    arrows.release(Arrow::None);
+    EXPECT_TRUE(steps.empty());
+}
+
+// A stray release, at start or after a whole click, neither steps nor touches the timer.
 TEST_F(ArrowButtonsTest, AReleaseWithNothingHeldDoesNothing) {
     arrows.release(Arrow::Up);
     arrows.tick();
     EXPECT_TRUE(steps.empty());
+    arrows.press(Arrow::Up);
+    arrows.release(Arrow::Up);
+    const int stopsAfterClick = timer.stops;
+    for (const Arrow at : {Arrow::Up, Arrow::None}) arrows.release(at);
+    EXPECT_EQ(steps, std::vector{Arrow::Up});
+    EXPECT_EQ(timer.stops, stopsAfterClick);
 }
 
 // Steps come at 300, 575, 825, 1050, 1250, 1425, 1575, 1700, 1800 ms after the press, then

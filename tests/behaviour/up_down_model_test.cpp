@@ -145,6 +145,16 @@ TEST(UpDownModel, WithoutTheHandlerAStepAtALimitLeavesANonNumber) {
     EXPECT_EQ(spinner.box.shown, "141");
 }
 
+// A click on neither arrow reaches the model as a step to nowhere: nothing runs, nothing moves.
+TEST(UpDownModel, AStepInNoDirectionDoesNothing) {
+    Spinner spinner(kGerman);
+    spinner.box.shown = "175";
+    spinner.model.step(Arrow::None);
+    EXPECT_EQ(spinner.changingRuns, 0);
+    EXPECT_EQ(spinner.model.position(), 140);
+    EXPECT_TRUE(spinner.box.writes.empty());
+}
+
 TEST(UpDownModel, AClearedPermissionHoldsTheStepBack) {
     Spinner spinner(kGerman);
     spinner.allowSteps = false;

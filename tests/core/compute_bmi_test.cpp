@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(ComputeBmi, ComputesTest, testing::Values(
     Bmi{"-0,1", "175", 0},                // rounds to negative zero, shown as zero
     Bmi{"72,5", " 180, ", 22},
     Bmi{"70", "inf", 0},                  // b infinite, bmi zero
+    Bmi{"0e5000", "175", 0},              // zero times any power of ten is still zero
     Bmi{"1e17", "100", 1e17},
     Bmi{"9223372036854775807", "100", 9223372036854775807.0},   // largest 64-bit whole number
     Bmi{"-9223372036854775808", "100", -9223372036854775808.0}));
@@ -66,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(ComputeBmi, FailsTest, testing::Values(
     Failure{"72.5", "180", FailureKind::Conversion},           // period where the comma belongs
     Failure{"70", "0", FailureKind::DivisionByZero},
     Failure{"70", "e5", FailureKind::DivisionByZero},           // e5 reads as zero
+    Failure{"70", "0e5000", FailureKind::DivisionByZero},       // so does 0e5000
     Failure{"0", "0", FailureKind::InvalidOperation},
     Failure{"inf", "175", FailureKind::InvalidOperation},       // only the rounding refuses it
     Failure{"nan", "175", FailureKind::InvalidOperation},

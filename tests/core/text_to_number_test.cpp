@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(TextToNumber, ReadsTest, testing::Values(
     Reading{kEnglish, "72.5", 72.5L},
     Reading{kEnglish, "0.1", 0.1L},
     Reading{kEnglish, "1.5e-3", 1.5e-3L},
+    Reading{kEnglish, "18446744073709551615", 0x1p64L - 1}, // 2^64 - 1: 64 significant bits, exact
     Reading{kCommaAndBlank, "72,5", 72.5L},
     Reading{kBothComma, "72,5", 72.5L},          // equal separators: the comma is the decimal one
     Reading{kGerman, "inf", Limits::infinity()},
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(TextToNumber, RefusesTest, testing::Values(
     Refusal{kGerman, "0x10"},
     Refusal{kGerman, "1_000"},
     Refusal{kGerman, "70kg"},
+    Refusal{kGerman, "70!"},            // '!' (33) is the first byte that is not trimmed
     Refusal{kGerman, "Infinity"},
     Refusal{kGerman, "nan1"},
     Refusal{kGerman, "in"},
@@ -145,6 +147,9 @@ TEST(TextToNumber, TwentyNinthDigitRoundsAndLaterDigitsBreakTies) {
     EXPECT_EQ(TextToNumber("18446744073709551617,0000000050000001", kGerman), twoTo64 + 2);
     EXPECT_EQ(TextToNumber("18446744073709551617,000000006", kGerman), twoTo64 + 2);
     EXPECT_EQ(TextToNumber("18446744073709551617,00000001", kGerman), twoTo64 + 2);
+    // Near 2^52 the extended values are 2^-11 apart. The 28 digits end in an odd 5 and the 29th
+    // is an exact half, so they round up to ...0626, just above the binary tie ...0625.
+    EXPECT_EQ(TextToNumber("4503599627370496,0002441406255", kGerman), 0x1p52L + 0x1p-11L);
 }
 
 // Up to 28 digits the value is the nearest extended one, which glibc's strtold also delivers.

@@ -87,10 +87,18 @@ private slots:
         QCOMPARE(changingRuns_, 0);
     }
 
-    // Widgets see a double click as press, release, press, double click, release.
+    void doubleClickMakesTwoSteps_data() {
+        QTest::addColumn<bool>("secondPress");
+        QTest::newRow("press, release, double click, release") << false;
+        QTest::newRow("press, release, press, double click, release") << true;
+    }
+
+    // Qt sends the second press of a double click as the double-click event; some platforms
+    // send a press before it as well.
     void doubleClickMakesTwoSteps() {
+        QFETCH(bool, secondPress);
         QTest::mouseClick(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
-        QTest::mousePress(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        if (secondPress) QTest::mousePress(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
         QTest::mouseDClick(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
         QTest::mouseRelease(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
         QCOMPARE(height()->text(), QStringLiteral("142"));
