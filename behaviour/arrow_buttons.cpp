@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "korpometer/arrow_buttons.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "korpometer/result_line.h"
 
 #include "korpometer/adult_guidance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What exactness costs: the whole result line and the number reading beside the C library's
 // strtold on the same texts.
 #include "korpometer/bmi.h"

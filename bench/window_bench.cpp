@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click to result in the real window, in-process on the offscreen platform: "Berechnen"
 // through Button1Click until Label2 holds the line, and one spinner step.
 #include "Unit1.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # korpometer_library(<name> <sources>...): the static library korpometer_<name>, known to the
 # rest of the build as korpometer::<name>, in C++20, whose public headers are in <folder>/include.
 function(korpometer_library name)

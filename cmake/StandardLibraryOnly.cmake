@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # korpometer_standard_library_only(<target>): after each build of <target>, the compiler lists
 # every header its sources pull in, and the build fails where a file of this project includes
 # anything but another file of this project or a header of the C++ standard library, such as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by korpometer_standard_library_only (cmake -P): asks the compiler (-H) for the headers each
 # source includes and fails where a project file includes a header that is neither the
 # project's own nor the C++ standard library's.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What both MinGW-w64 toolchains share: the posix-threads compilers, the resource compiler, and
 # libraries and headers looked for in the MinGW tree only, programs on the build machine.
 set(CMAKE_C_COMPILER ${KORPOMETER_MINGW_TRIPLET}-gcc-posix)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Schoolbook arithmetic on 32-bit limbs; numbers stay below about 12,000 bits here.
 #include "big_uint.h"
 

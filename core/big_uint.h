@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unsigned integers of any size, with just what exact decimal-to-binary conversion needs.
 #pragma once
 

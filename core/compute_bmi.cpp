@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMI formula in extended precision. Invalid operations, divisions by zero and overflows
 // are recognised from the operands and the result of each step, which does not depend on how
 // the compiler orders floating-point status flags.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact decimal-to-binary rounding: short numbers take one exact floating-point operation, the
 // rest an integer long division that yields the significand with its rounding bits.
 #include "decimal_to_extended.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended value nearest to a decimal number, rounded once, ties to even.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks the operating system for the separators of the user's default locale. The answer is
 // read elsewhere (number_format_settings.cpp); this file only fetches the characters.
 #include "korpometer/locale_separators.h"

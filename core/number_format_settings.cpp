@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maps the locale's separator characters to the one-byte separators of the conversions.
 #include "korpometer/locale_separators.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 128-bit unsigned integer: room for 29 decimal digits and for a significand with its rounding
 // bits. Written out in two 64-bit halves rather than taken from the compiler's unsigned __int128,
 // which 32-bit targets lack, so that every target runs the same arithmetic the tests check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits a fuzzer's bytes into the separators and texts a calculation takes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BmiResultLine on any bytes and any separator pair: a failure of one of the four kinds, or
 // the sentence followed by a well-formed whole number.
 #include "fuzz_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToNumber against the independent reference reading of the same text, bit for bit.
 #include "fuzz_input.h"
 #include "reference.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, independent account of the calculation, for tests only: the texts read by a regular
 // expression and string rounding, the arithmetic done by MPFR at 64 bits with the extended
 // exponent range and subnormals, the number written from its exact decimal expansion.

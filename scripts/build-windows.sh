@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Korpometer for Windows on Debian: build/windows/win32/korpometer.exe (64-bit) and
 # build/windows-i686/win32/korpometer.exe (32-bit), each one static executable that needs nothing
 # but Windows' own DLLs. Testing it under Wine is part of scripts/test.sh.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shows Korpometer working on a machine without a display: the program on a private X server,
 the typical calculation typed in with real input, a screenshot, the result line read back,
 and "Beenden"."""

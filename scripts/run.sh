@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Korpometer as shipped (optimised, the run preset: the program alone) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the run and test commands: installs what a fresh Debian 12 machine lacks.
 # Installs only what is missing; without root it names the packages and stops.
 
@@ -33,7 +34,8 @@ require_locales() {
     done
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
+# dpkg-dev gives dpkg-buildflags, whose hardening flags the shipped program is built with.
+BUILD_PACKAGES=(cmake ninja-build g++ dpkg-dev qt6-base-dev qt6-base-dev-tools)
 # "Arial" has a metric-compatible free twin in Liberation Sans, so the fixed layout holds;
 # DejaVu Sans answers for "Sans" and stands in for "Arial Rounded MT Bold".
 FONT_PACKAGES=(fontconfig fonts-liberation2 fonts-dejavu-core)

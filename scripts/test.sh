@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Korpometer and runs every test: optimised as shipped (release), under AddressSanitizer
 # and UndefinedBehaviorSanitizer (asan), the fuzzers for a minute each (fuzz), the Windows
-# program cross-built and tested under Wine (windows), and the 32-bit Windows program built
-# (windows-i686: these machines run no 32-bit code). Name presets to run only those.
+# program cross-built and tested under Wine (windows), and the 32-bit Windows program built and
+# its executable's header tested (windows-i686: the kernel here runs no 32-bit code, so neither
+# the program nor 32-bit Wine can run). Name presets to run only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
-    tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream dpkg-dev file \
+    tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream lintian devscripts file \
     libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev clang libclang-rt-14-dev locales
 require_locales de_DE.UTF-8 fr_FR.UTF-8
 
@@ -23,8 +25,7 @@ for preset in "${presets[@]}"; do
     fi
     cmake --preset "$preset"
     cmake --build --preset "$preset"
-    # windows-i686 is built and linked only: these machines run no 32-bit code.
-    [ "$preset" = windows-i686 ] || ctest --preset "$preset"
+    ctest --preset "$preset"
     if [ "$preset" = windows ]; then
         scripts/wine.sh stop
         trap - EXIT

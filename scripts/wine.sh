@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts or stops the Wine session that the Windows build's tests run in: a private X server
 # for Wine's desktop, a persistent Wine server and a booted prefix, all in build/windows/.
 # Started once, before the build (which runs the test programs to list their tests), with no

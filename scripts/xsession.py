@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Korpometer on a private X server, driven with real X input and read back over the
 accessibility bus, as a user or a screen reader meets it. Used by the end-to-end tests and by
 the run command on machines without a display.

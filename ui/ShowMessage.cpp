@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A message box centred on the owner's monitor rather than on the owner, as the program's
 // messages have always appeared.
 #include "ShowMessage.h"

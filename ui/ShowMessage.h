@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message box: the application title as caption, the text, and one "&OK".
 #pragma once
 

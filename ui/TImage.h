@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's picture. The window definition names it by its resource path; it is decoded with
 // the format its file name says, so Qt's image reader does not load every image plugin at start-up
 // to ask which of them reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label whose face size the window definition gives in pixels, as the whole layout is; a .ui
 // font knows only points, which would make the text's size depend on the screen's density.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrows' drawing, hit-testing and events.
 #include "TUpDown.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up/down arrows beside the height box: two stacked buttons that step the whole number in
 // their bound box, by mouse, arrow keys and wheel. The rules are the behaviour library's; this
 // widget draws the arrows, finds which one the pointer is over and turns Qt's events into steps.

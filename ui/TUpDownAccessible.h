@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The height spinner as screen readers meet it: a spin button whose value is the height the box
 // shows, between the spinner's minimum and maximum, with actions that step it up and down.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Behaviour of the main window; its look lives in Unit1.ui, its rules in the behaviour library.
 #include "Unit1.h"
 

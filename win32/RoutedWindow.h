@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window procedure that hands every message to the C++ object the window was created for
 // (CreateWindowEx's last argument), so each window class is one object with its own state.
 #pragma once

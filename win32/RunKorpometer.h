@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Korpometer's start-up and event loop on Windows, shared by the program's entry and the
 // start-up benchmark, so the benchmark measures exactly what the program does.
 #pragma once

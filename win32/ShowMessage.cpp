@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A task dialog rather than MessageBox: only it lets the one button read "&OK", with O as its
 // access key.
 #include "ShowMessage.h"

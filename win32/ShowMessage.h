@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message box: the application title as caption, the text as its body with no
 // heading, no icon, and one default button "&OK".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrows' window: painting, hit-testing, mouse capture and the repeat timer.
 #include "TUpDown.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up/down arrows beside the height box, drawn and driven by the program (the common
 // controls' own up-down control repeats on a schedule of its own). The rules are the behaviour
 // library's; this window draws the arrows, finds which one the pointer is over, owns the repeat

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Behaviour of the main window on Windows; its look comes from ui/Unit1.ui (Unit1Layout.h),
 // its rules from the behaviour library.
 #include "Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on Windows: laid out from the window definition the Qt window is built from,
 // with native controls; it hands the controls' events to the behaviour library and shows what
 // comes back.

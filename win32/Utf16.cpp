@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf16.h"
 
 std::wstring Utf16(std::string_view utf8) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows speaks UTF-16, the behaviour library UTF-8: the conversions between them and reading a
 // window's text.
 #pragma once

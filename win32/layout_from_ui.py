@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the Windows window's layout as a C++ header, from the same window definition the Qt
 window is built from (ui/Unit1.ui), so both windows stand on one layout.
 

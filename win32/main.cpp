@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Korpometer's entry on Windows: the user's separators, the application title, the common
 // controls, the main window, the event loop.
 #include "RunKorpometer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Korpometer's own start-up, ended after the main window's first paint.
 #include "quit_after_first_paint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends the event loop once a window has painted for the first time, so a start-up can be
 // timed from launch to the first picture on screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own floor: an empty QWidget window of Korpometer's size, ended after its first
 // paint.
 #include "quit_after_first_paint.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up side by side on a private Xvfb: Korpometer to its first paint (a), an empty QWidget
 window to its first paint (b), a plain Xlib window (c) and, to tell what showing text costs,
 a window with one label, line edit and button (d), alternated N times. Prints the medians of

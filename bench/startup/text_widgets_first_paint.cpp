@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit drawing text: an empty window of Korpometer's size with one label, one line edit
 // and one push button in the default font, ended after its first paint. It tells what of the
 // gap between Korpometer and the empty window is simply the cost of showing text at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of any window here: a plain Xlib window that maps, fills itself once and exits.
 #include <X11/Xlib.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a Windows start-up: a plain empty window of Korpometer's size, built the same
 // way (static, same manifest and icon), ended once shown and painted, as Korpometer's is.
 #include <windows.h>

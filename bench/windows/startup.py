@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Windows start-up under the same warm Wine, side by side: Korpometer shown and painted (a)
 against a plain empty window built the same way (b), alternated N times; prints the medians of
 wall time, their ratio, and the executables' sizes as built and stripped. Needs the Wine session

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMI formula, its rounding, its failures with their kinds, and the result line.
 #include "korpometer/bmi.h"
 

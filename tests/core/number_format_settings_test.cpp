@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the locale's separator answers become one-byte separators.
 #include "korpometer/locale_separators.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing numbers in general format with 15 significant digits.
 #include "korpometer/bmi.h"
 

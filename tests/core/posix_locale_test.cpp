@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The separators of real POSIX locales, as the environment names the user's: the locale query
 // behind ReadNumberFormatSettings on Linux.
 #include "korpometer/bmi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading typed numbers: separators, trimming, the accepted forms, exact values and refusals.
 #include "korpometer/bmi.h"
 

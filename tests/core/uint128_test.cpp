@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's own 128-bit integer against the compiler's unsigned __int128, on every operation the
 // conversions use, with random operands and every shift width.
 #include "uint128.h"

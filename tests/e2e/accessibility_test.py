@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program as a screen reader meets it over AT-SPI: what the result means (the result
 line's description and tooltip), the height spinner as a spin button with its value and actions,
 the new height heard after each step, the picture's name and the height box's range."""

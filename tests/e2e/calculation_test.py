@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program under X: its window, a calculation typed in, and the message for a
 missing number."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What every end-to-end test shares: the built program's path, one accessibility bus for the
 whole test process, and a fresh X server and program for each test."""
 

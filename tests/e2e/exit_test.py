@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ending the built program: "Beenden" and the close box both end it at once with code 0."""
 
 import unittest

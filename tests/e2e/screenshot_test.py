@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The result line as pixels: a screenshot after a calculation, the line read back by OCR, so a
 label that holds the right text but draws nothing is caught."""
 

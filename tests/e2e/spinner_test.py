@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The height spinner under real X input: a click, the Up key, a wheel notch and a held arrow."""
 
 import time

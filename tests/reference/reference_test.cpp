@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core against the independent reference, bit for bit, over generated inputs of the kinds
 // where exact arithmetic is hard. KORPOMETER_REFERENCE_CASES sets how many (default 20000).
 #include "number_formats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a test sees a call into the core that should fail: the kind it failed with, or what it
 // gave instead.
 #pragma once

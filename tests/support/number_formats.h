@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The separator pairs that tests and benchmarks read and write numbers with.
 #pragma once
 

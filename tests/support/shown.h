@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test texts in a readable form, for test names and messages.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shown, active main window whose "system" number format the test decides, and its controls
 // by what they are for.
 #pragma once

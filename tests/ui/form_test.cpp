@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven in-process: the calculate action, its message, focus, tab order, the
 // result label's growth and a change of regional settings.
 #include "form_fixture.h"

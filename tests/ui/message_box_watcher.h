@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catches the next modal message box, notes what it shows and closes it with a key, so a test
 // can go on past QMessageBox::exec().
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The height spinner's wiring in the window: which mouse, key and wheel events reach the model
 // as steps, the changing handler, focus, placement, the repeat timer, clearing the result and
 // "Beenden". What a step does to the box is the behaviour library's and tested there.

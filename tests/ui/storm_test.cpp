@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a storm of random input from a fixed seed: clicks everywhere but on
 // "Beenden", typing, held arrows, wheel, keys with and without modifiers and regional settings
 // changes, every message box closed as it opens. After each event the window must be

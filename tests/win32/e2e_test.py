@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """korpometer.exe under Wine on Xvfb, driven with real X input: its window, a calculation, the
 message for a missing number, the height spinner, and ending it."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows window's wiring, in-process under Wine: "Berechnen" puts the line and what it
 // means (the tooltip) on the result label, which grows from its corner; the pointer entering
 // the weight box clears both; a change of regional settings is read; the labels' faces are asked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end tests' eyes and close box on the Windows program, run under the same Wine:
 //   window_probe.exe list <title>   every visible top-level window so titled and its controls,
 //                                   one per line, tab-separated, in UTF-8:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Korpometer for Windows under Wine, on the X server of the Wine session that scripts/wine.sh
 started, driven with real X input from xdotool and read back with window_probe.exe, a Win32
 program that lists the windows' texts and places. Wine's desktop process lives on one X server

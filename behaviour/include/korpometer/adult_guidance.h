@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the BMI means for an adult: the BMI to one decimal, its WHO category and the weight range
 // that counts as normal at the given height. The result line's tooltip says it; it is guidance
 // for adults, not advice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two halves of the height spinner, and where the pointer is when it is on neither.
 #pragma once
 

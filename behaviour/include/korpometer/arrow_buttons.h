@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spinner's two arrows under the mouse: which arrow is held, whether a release steps, and
 // the repeat timer that steps ever faster while an arrow is held. The window finds out which
 // arrow the pointer is over and owns the timer; everything else is decided here.

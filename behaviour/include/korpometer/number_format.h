@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one shared record of the user's separators: read at start-up, read again when the
 // regional settings change, and consulted by every conversion the window asks for.
 #pragma once

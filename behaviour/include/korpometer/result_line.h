@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What "Berechnen" leaves on screen: the result line of the last calculation that succeeded with
 // its guidance for adults (the line's tooltip and accessible description), or, for one that
 // failed, the message the window shows while line and guidance stay as they were.

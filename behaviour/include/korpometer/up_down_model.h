@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The height spinner without a toolkit: its limits and stored position, how it reads the whole
 // number in its bound box, and what one step up or down writes back. Any window plugs its own
 // edit box in through SpinnerBox.

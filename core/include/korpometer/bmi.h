@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole arithmetic of Korpometer: reading the user's number format, turning the typed
 // texts into numbers, the BMI formula and the result line. Plain C++, no widget code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the user's locale is asked for its separators, kept apart from how the answer is read,
 // so that every kind of answer can be tried without changing the machine's locale.
 #pragma once

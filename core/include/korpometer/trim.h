@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one trimming rule for typed numbers: every byte below 33 (the blank, tabs, line breaks and
 // all other control characters) goes from both ends.
 #pragma once

@@ -1,0 +1,24 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the shipped program with the hardening Debian gives every program it builds: the flags
+# come from dpkg-buildflags (hardening=+all), so they follow the distribution rather than a list
+# of ours. The optimisation level stays the preset's.
+option(KORPOMETER_DEBIAN_HARDENING "Compile and link with Debian's hardening flags (dpkg-buildflags hardening=+all)" OFF)
+if(NOT KORPOMETER_DEBIAN_HARDENING)
+  return()
+endif()
+
+find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all "DEB_CXXFLAGS_MAINT_STRIP=-g -O2"
+            ${DPKG_BUILDFLAGS} --get ${kind}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  if(kind STREQUAL LDFLAGS)
+    add_link_options(${flags})
+  else()
+    add_compile_options(${flags})
+  endif()
+  message(STATUS "Debian hardening ${kind}: ${flags}")
+endforeach()
