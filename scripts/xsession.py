@@ -35,12 +35,18 @@ def wait_for(condition, timeout=10.0, what="condition"):
 
 
 class XServer:
-    """A private Xvfb that keeps its state between clients (-noreset)."""
+    """A private Xvfb that keeps its state between clients (-noreset). `resources` go into the
+    root window's resource database, as a desktop's settings put them there (xrdb): for example
+    "Xft.dpi: 192" for a desktop scaled to 200 %."""
+
+    def __init__(self, screen="1280x1024x24", resources=None):
+        self.screen = screen
+        self.resources = resources
 
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen", "0", self.screen],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as announced:
@@ -48,6 +54,13 @@ class XServer:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
+        if self.resources:
+            from Xlib import Xatom, display
+            connection = display.Display(self.display)
+            connection.screen().root.change_property(connection.intern_atom("RESOURCE_MANAGER"), Xatom.STRING, 8,
+                                                     self.resources.encode() + b"\n")
+            connection.sync()
+            connection.close()
         return self
 
     def __exit__(self, *exc):
@@ -76,11 +89,12 @@ class AccessibilityBus:
 
 class Korpometer:
     """The built program, started on an X server with accessibility on (within an
-    AccessibilityBus)."""
+    AccessibilityBus). `scale` is the desktop's: 2 where it is set to 200 %."""
 
-    def __init__(self, program, display, environment=None):
+    def __init__(self, program, display, environment=None, scale=1):
         self.program = program
         self.display = display
+        self.scale = scale
         self.environment = dict(os.environ)
         self.environment.pop("WAYLAND_DISPLAY", None)
         self.environment.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -191,7 +205,9 @@ class Korpometer:
         import pyatspi
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         x, y, _, _ = self.geometry()
-        return extents.x - x, extents.y - y, extents.width, extents.height
+        # Qt 6.4 tells the accessibility bus places in its logical pixels; X's are device pixels.
+        s = self.scale
+        return extents.x * s - x, extents.y * s - y, extents.width * s, extents.height * s
 
     def place(self, name):
         return self._place(self._named(name, ("text", "push button", "filler", "spin button", "label")))

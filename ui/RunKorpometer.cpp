@@ -8,15 +8,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 int RunKorpometer(int& argc, char** argv, const std::function<void(TForm1&)>& beforeLoop) {
     korpometer::NumberFormat numberFormat;
     QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
-    // The window's measures are pixels as laid out; nothing is scaled to the screen's density.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
-    // The scale picture, decoded once: Image1 shows the same one.
-    QApplication::setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/korpometer/scale.png"))));
+    // The scale picture, decoded once: Image1 shows the same one. On a dense desktop Qt scales
+    // the whole window by the desktop's factor, as Windows stretches a program that is not
+    // DPI-aware; the program itself scales nothing.
+    QApplication::setWindowIcon(
+        QIcon(LoadPicture(QStringLiteral(":/korpometer/scale.png"), QGuiApplication::primaryScreen()->devicePixelRatio())));
     // Lets the desktop match the window to korpometer.desktop, for the taskbar's name and icon.
     QApplication::setDesktopFileName(QStringLiteral("korpometer"));
 

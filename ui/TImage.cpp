@@ -5,18 +5,23 @@
 #include <QImageReader>
 #include <QPixmapCache>
 
-QPixmap LoadPicture(const QString& path) {
+QPixmap LoadPicture(const QString& path, qreal devicePixelRatio) {
+    const QFileInfo file(path);
+    const QString dense = file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1String("@2x.") + file.suffix();
+    const bool twice = devicePixelRatio > 1 && QFileInfo::exists(dense);
+    const QString chosen = twice ? dense : path;
     QPixmap picture;
-    if (QPixmapCache::find(path, &picture)) return picture;
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    if (QPixmapCache::find(chosen, &picture)) return picture;
+    QImageReader reader(chosen, file.suffix().toLatin1());
     // Without this the reader instantiates every image plugin to ask whether it reads the format.
     reader.setAutoDetectImageFormat(false);
     picture = QPixmap::fromImage(reader.read());
-    QPixmapCache::insert(path, picture);
+    if (twice) picture.setDevicePixelRatio(2);
+    QPixmapCache::insert(chosen, picture);
     return picture;
 }
 
 void TImage::setPicture(const QString& path) {
     picture_ = path;
-    setPixmap(LoadPicture(path));
+    setPixmap(LoadPicture(path, devicePixelRatioF()));
 }

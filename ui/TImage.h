@@ -22,5 +22,7 @@ private:
     QString picture_;
 };
 
-// The picture at path, decoded once per program and then shared.
-QPixmap LoadPicture(const QString& path);
+// The picture at path for a screen of the given density, decoded once per program and then
+// shared. On a dense screen (a device pixel ratio above 1) it is the rendering at twice the size
+// beside it (scale@2x.png for scale.png), drawn at the picture's own logical size.
+QPixmap LoadPicture(const QString& path, qreal devicePixelRatio = 1);

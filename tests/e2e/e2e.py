@@ -15,11 +15,13 @@ PROGRAM = os.environ["KORPOMETER"]
 class ProgramTestCase(unittest.TestCase):
     bus = None
     environment = None  # what a test case adds to the program's environment
+    x_server = {}       # how a test case sets up its X server (screen, resources)
+    scale = 1           # the desktop's scale those resources set
 
     @classmethod
     def setUpClass(cls):
         cls.bus = cls.enterClassContext(xsession.AccessibilityBus())
 
     def setUp(self):
-        self.server = self.enterContext(xsession.XServer())
-        self.app = self.enterContext(xsession.Korpometer(PROGRAM, self.server.display, self.environment))
+        self.server = self.enterContext(xsession.XServer(**self.x_server))
+        self.app = self.enterContext(xsession.Korpometer(PROGRAM, self.server.display, self.environment, self.scale))
