@@ -4,6 +4,8 @@
 
 #include "TUpDownAccessible.h"
 
+#include "korpometer/spinner_input.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,10 +44,7 @@ void TUpDown::bind(QLineEdit* box, const korpometer::NumberFormat* numberFormat)
     followBox();
 }
 
-Arrow TUpDown::arrowAt(QPoint point) const {
-    if (!rect().contains(point)) return Arrow::None;
-    return point.y() < height() / 2 ? Arrow::Up : Arrow::Down;
-}
+Arrow TUpDown::arrowAt(QPoint point) const { return korpometer::ArrowAt({width(), height()}, {point.x(), point.y()}); }
 
 void TUpDown::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
@@ -79,16 +78,22 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
         followBox();
         return false;
     case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        constexpr Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || (key->modifiers() & held)) return false;
-        step(key->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = press->modifiers();
+        const korpometer::Key key = press->key() == Qt::Key_Up     ? korpometer::Key::Up
+                                    : press->key() == Qt::Key_Down ? korpometer::Key::Down
+                                                                   : korpometer::Key::Other;
+        const Arrow direction = korpometer::KeyStep(
+            key, {.shift = held.testFlag(Qt::ShiftModifier), .control = held.testFlag(Qt::ControlModifier),
+                  .alt = held.testFlag(Qt::AltModifier), .meta = held.testFlag(Qt::MetaModifier)});
+        if (direction == Arrow::None) return false;
+        step(direction);
         return true;
     }
     case QEvent::Wheel: {
-        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
-        const int notch = delta.y() != 0 ? delta.y() : delta.x();
-        if (notch != 0) step(notch > 0 ? Arrow::Up : Arrow::Down);
+        const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+        const Arrow direction = korpometer::WheelStep(korpometer::WheelOver::HeightBox, {turn.y(), turn.x()});
+        if (direction != Arrow::None) step(direction);
         return true;
     }
     default:
@@ -96,10 +101,10 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// Flush against the box's right edge, as tall as the box.
 void TUpDown::followBox() {
     const QRect box = boxText_.box->geometry();
-    setGeometry(box.right() + 1, box.top(), width(), box.height());
+    const korpometer::Rect beside = korpometer::SpinnerBesideBox({box.x(), box.y(), box.width(), box.height()}, width());
+    setGeometry(beside.left, beside.top, beside.width, beside.height);
 }
 
 void TUpDown::paintEvent(QPaintEvent* /*event*/) {

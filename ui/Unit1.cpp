@@ -5,15 +5,28 @@
 #include "ShowMessage.h"
 #include "ui_Unit1.h"
 
+#include "korpometer/first_focus.h"
 #include "korpometer/number_format.h"
+#include "korpometer/window_geometry.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+
+#include <vector>
 
 namespace {
 
 // uic applies only the size of a top-level form; its client area opens here on the screen.
 constexpr QPoint kClientOrigin{743, 269};
+
+// The controls the Tab key visits, in its order (the window definition's tab stops).
+std::vector<QWidget*> TabOrder(QWidget* window) {
+    std::vector<QWidget*> order;
+    for (QWidget* control = window->nextInFocusChain(); control != window; control = control->nextInFocusChain()) {
+        if (control->focusPolicy() & Qt::TabFocus) order.push_back(control);
+    }
+    return order;
+}
 
 } // namespace
 
@@ -21,7 +34,8 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), numberFormat_(numberFormat) {
     ui_->setupUi(this);
     setGeometry(QRect(kClientOrigin, size()));
-    ui_->Button1->setFocus();
+    const auto canTakeFocus = [this](QWidget* control) { return control->isEnabled() && control->isVisibleTo(this); };
+    if (QWidget* first = korpometer::FirstFocus<QWidget*>(TabOrder(this), canTakeFocus)) first->setFocus();
     ui_->UpDown1->bind(ui_->Edit2, &numberFormat_);
     ui_->Edit2->setAccessibleDescription(QString::fromStdString(korpometer::RangeDescription(ui_->UpDown1->model(), "cm")));
     ui_->Edit1->installEventFilter(this);
@@ -65,8 +79,13 @@ void TForm1::changeEvent(QEvent* event) {
 // The result label grows right and down from its fixed top-left corner to fit its text; what the
 // result means is its tooltip and, for screen readers, its description.
 void TForm1::showResultLine() {
-    ui_->Label2->setText(QString::fromStdString(resultLine_.text()));
-    ui_->Label2->adjustSize();
+    QLabel* label = ui_->Label2;
+    label->setText(QString::fromStdString(resultLine_.text()));
+    const QRect before = label->geometry();
+    const QSize text = label->text().isEmpty() ? QSize() : label->sizeHint();
+    const korpometer::Rect grown = korpometer::GrownFromCorner({before.x(), before.y(), before.width(), before.height()},
+                                                               {text.width(), text.height()});
+    label->setGeometry(grown.left, grown.top, grown.width, grown.height);
     const QString guidance = QString::fromStdString(resultLine_.guidance());
     ui_->Label2->setToolTip(guidance);
     ui_->Label2->setAccessibleDescription(guidance);

@@ -23,6 +23,8 @@ struct ControlLayout {
     bool ansiVariableDraft;    // the face is asked for with the ANSI character set, variable pitch, draft quality
     bool rightAligned;
     bool tabStop;
+    const wchar_t* accessibleName;        // what screen readers call it; nullptr: what Windows makes of it
+    const wchar_t* accessibleDescription; // nullptr: none of its own
 };
 
 struct FormLayout {

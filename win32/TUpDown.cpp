@@ -2,8 +2,12 @@
 // The arrows' window: painting, hit-testing, mouse capture and the repeat timer.
 #include "TUpDown.h"
 
+#include "FailLoudly.h"
 #include "RoutedWindow.h"
+#include "TUpDownAccessible.h"
 #include "Utf16.h"
+
+#include "korpometer/spinner_input.h"
 
 #include <commctrl.h>
 #include <vssym32.h>
@@ -18,7 +22,7 @@ constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT_PTR kBoxSubclass = 1;
 
 void RegisterClassOnce(WNDPROC windowProc) {
-    static const ATOM registered = [windowProc] {
+    [[maybe_unused]] static const ATOM registered = [windowProc] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         // Double clicks arrive as such, so the second press of one steps at once.
@@ -27,16 +31,14 @@ void RegisterClassOnce(WNDPROC windowProc) {
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass);
+        return OrFailLoudly(RegisterClassExW(&windowClass), L"RegisterClassExW(TUpDown)");
     }();
-    static_cast<void>(registered);
 }
 
-bool ModifierHeld() {
-    for (const int key : {VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN}) {
-        if (GetKeyState(key) < 0) return true;
-    }
-    return false;
+bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+korpometer::Key KeyOf(WPARAM virtualKey) {
+    return virtualKey == VK_UP ? korpometer::Key::Up : virtualKey == VK_DOWN ? korpometer::Key::Down : korpometer::Key::Other;
 }
 
 } // namespace
@@ -49,14 +51,16 @@ void TUpDown::Timer::start(int intervalMs) { SetTimer(window, kRepeatTimer, stat
 
 void TUpDown::Timer::stop() { KillTimer(window, kRepeatTimer); }
 
-TUpDown::TUpDown(HWND parent, const Bounds& bounds, const SpinnerRange& range, HWND box,
+TUpDown::TUpDown(HWND parent, const ControlLayout& layout, const SpinnerRange& range, HWND box,
                  const korpometer::NumberFormat& numberFormat)
-    : arrows_(repeatTimer_, [this](Arrow arrow) { model_.step(arrow); }) {
+    : accessibleName_(layout.accessibleName), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
+    const Bounds& bounds = layout.bounds;
     RegisterClassOnce(RoutedWindowProc<TUpDown>);
     // Never a tab stop, and it never takes the focus: clicking it leaves the focus where it was.
-    window_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top, bounds.width,
-                              bounds.height, parent, nullptr, GetModuleHandleW(nullptr), this);
-    theme_ = OpenThemeData(window_, L"Spin");
+    OrFailLoudly(CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top, bounds.width,
+                                 bounds.height, parent, nullptr, GetModuleHandleW(nullptr), this),
+                 L"CreateWindowExW(TUpDown)");
+    theme_.reset(OpenThemeData(window_, L"Spin"));
     repeatTimer_.window = window_;
     boxText_.box = box;
     model_.setMinimum(range.minimum);
@@ -67,17 +71,24 @@ TUpDown::TUpDown(HWND parent, const Bounds& bounds, const SpinnerRange& range, H
     followBox();
 }
 
-void TUpDown::wheel(int delta) {
-    if (delta != 0) model_.step(delta > 0 ? Arrow::Up : Arrow::Down);
+TUpDown* TUpDown::FromHandle(HWND window) {
+    wchar_t name[16];
+    if (!IsWindow(window) || GetClassNameW(window, name, 16) == 0 || lstrcmpW(name, kClassName) != 0) return nullptr;
+    return reinterpret_cast<TUpDown*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-Arrow TUpDown::arrowAt(LPARAM point) const {
+void TUpDown::step(Arrow direction) {
+    model_.step(direction);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+Arrow TUpDown::arrowAt(POINT at) const {
     RECT client;
     GetClientRect(window_, &client);
-    const POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
-    if (!PtInRect(&client, at)) return Arrow::None;
-    return at.y < client.bottom / 2 ? Arrow::Up : Arrow::Down;
+    return korpometer::ArrowAt({client.right, client.bottom}, {at.x, at.y});
 }
+
+Arrow TUpDown::arrowAt(LPARAM point) const { return arrowAt(POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)}); }
 
 LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -106,13 +117,15 @@ LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         paint();
         return 0;
+    case WM_GETOBJECT:
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+            return AnswerGetObject(new TUpDownAccessible(window_), wParam);
+        return DefWindowProcW(window_, message, wParam, lParam);
     case WM_THEMECHANGED:
-        CloseThemeData(theme_);
-        theme_ = OpenThemeData(window_, L"Spin");
+        theme_.reset(OpenThemeData(window_, L"Spin"));
         break;
     case WM_NCDESTROY:
-        CloseThemeData(theme_);
-        theme_ = nullptr;
+        theme_.reset();
         return DefWindowProcW(window_, message, wParam, lParam);
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
@@ -125,12 +138,14 @@ LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK TUpDown::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR self) {
     auto* upDown = reinterpret_cast<TUpDown*>(self);
     switch (message) {
-    case WM_KEYDOWN:
-        if ((wParam == VK_UP || wParam == VK_DOWN) && !ModifierHeld()) {
-            upDown->model_.step(wParam == VK_UP ? Arrow::Up : Arrow::Down);
-            return 0;
-        }
-        break;
+    case WM_KEYDOWN: {
+        const Arrow direction = korpometer::KeyStep(
+            KeyOf(wParam), {.shift = Held(VK_SHIFT), .control = Held(VK_CONTROL), .alt = Held(VK_MENU),
+                            .meta = Held(VK_LWIN) || Held(VK_RWIN)});
+        if (direction == Arrow::None) break;
+        upDown->step(direction);
+        return 0;
+    }
     case WM_WINDOWPOSCHANGED:
         upDown->followBox();
         break;
@@ -143,15 +158,15 @@ LRESULT CALLBACK TUpDown::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM 
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
-// Flush against the box's right edge, as tall as the box.
 void TUpDown::followBox() {
     RECT box;
     GetWindowRect(boxText_.box, &box);
     MapWindowPoints(nullptr, GetParent(window_), reinterpret_cast<POINT*>(&box), 2);
     RECT own;
     GetWindowRect(window_, &own);
-    SetWindowPos(window_, nullptr, box.right, box.top, own.right - own.left, box.bottom - box.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const korpometer::Rect beside = korpometer::SpinnerBesideBox(
+        {box.left, box.top, box.right - box.left, box.bottom - box.top}, own.right - own.left);
+    SetWindowPos(window_, nullptr, beside.left, beside.top, beside.width, beside.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Themed arrows where the visual styles are on, classic ones otherwise; the held arrow sunken.
@@ -165,11 +180,11 @@ void TUpDown::paint() {
     const Arrow arrows[] = {Arrow::Up, Arrow::Down};
     for (int i = 0; i < 2; ++i) {
         const bool pressed = arrows_.looksPressed(arrows[i]);
-        if (theme_ != nullptr) {
+        if (theme_) {
             const int part = i == 0 ? SPNP_UP : SPNP_DOWN;
             const int state = i == 0 ? static_cast<int>(pressed ? UPS_PRESSED : UPS_NORMAL)
                                      : static_cast<int>(pressed ? DNS_PRESSED : DNS_NORMAL);
-            DrawThemeBackground(theme_, dc, part, state, &halves[i], nullptr);
+            DrawThemeBackground(theme_.get(), dc, part, state, &halves[i], nullptr);
         } else {
             RECT rect = halves[i];
             DrawFrameControl(dc, &rect, DFC_SCROLL, (i == 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | (pressed ? DFCS_PUSHED : 0));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FormLayout.h"
+#include "Owned.h"
 #include "RoutedWindow.h"
 
 #include "korpometer/arrow_buttons.h"
@@ -18,17 +19,25 @@
 
 class TUpDown {
 public:
-    // Creates the arrows in parent, bound to box, whose thousands separators they skip.
-    TUpDown(HWND parent, const Bounds& bounds, const SpinnerRange& range, HWND box,
+    // Creates the arrows in parent where the layout puts them, bound to box, whose thousands
+    // separators they skip.
+    TUpDown(HWND parent, const ControlLayout& layout, const SpinnerRange& range, HWND box,
             const korpometer::NumberFormat& numberFormat);
+    // The spinner whose window this is, or nullptr once the window is gone.
+    static TUpDown* FromHandle(HWND window);
     TUpDown(const TUpDown&) = delete;
     TUpDown& operator=(const TUpDown&) = delete;
 
     HWND handle() const { return window_; }
     korpometer::UpDownModel& model() { return model_; }
 
-    // A wheel message over the bound box: one step, up for a positive delta.
-    void wheel(int delta);
+    // One step, as a click, a key, the wheel or a screen reader makes it, told to screen readers.
+    void step(korpometer::Arrow direction);
+
+    const wchar_t* accessibleName() const { return accessibleName_; }
+    bool looksPressed(korpometer::Arrow arrow) const { return arrows_.looksPressed(arrow); }
+    // The arrow at a point of the spinner's client area.
+    korpometer::Arrow arrowAt(POINT at) const;
 
 private:
     class BoxText : public korpometer::SpinnerBox {
@@ -54,7 +63,8 @@ private:
     void followBox();
 
     HWND window_ = nullptr;
-    HTHEME theme_ = nullptr;
+    const wchar_t* accessibleName_;
+    OwnedTheme theme_;
     BoxText boxText_;
     Timer repeatTimer_;
     korpometer::UpDownModel model_;

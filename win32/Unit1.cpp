@@ -3,14 +3,20 @@
 // its rules from the behaviour library.
 #include "Unit1.h"
 
+#include "Accessible.h"
+#include "FailLoudly.h"
 #include "ShowMessage.h"
 #include "Unit1Layout.h"
 #include "Utf16.h"
 
+#include "korpometer/first_focus.h"
+#include "korpometer/spinner_input.h"
+#include "korpometer/window_geometry.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -25,7 +31,7 @@ HICON MainIcon(int size) {
 }
 
 void RegisterClassOnce(WNDPROC windowProc) {
-    static const ATOM registered = [windowProc] {
+    [[maybe_unused]] static const ATOM registered = [windowProc] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = windowProc;
@@ -35,65 +41,57 @@ void RegisterClassOnce(WNDPROC windowProc) {
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass);
+        return OrFailLoudly(RegisterClassExW(&windowClass), L"RegisterClassExW(TForm1)");
     }();
-    static_cast<void>(registered);
 }
 
-HFONT UserInterfaceFont() {
+OwnedFont UserInterfaceFont() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    return CreateFontIndirectW(&metrics.lfMessageFont);
+    return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
+}
+
+korpometer::Rect InParent(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
 } // namespace
 
 TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationTitle)
-    : numberFormat_(numberFormat), applicationTitle_(std::move(applicationTitle)), userInterfaceFont_(UserInterfaceFont()) {
+    : numberFormat_(numberFormat), applicationTitle_(std::move(applicationTitle)), userInterfaceFont_(UserInterfaceFont()),
+      nextControlId_(kFirstControlId) {
     RegisterClassOnce(RoutedWindowProc<TForm1>);
     // The stored place and size are the client area's; the frame goes around it.
     const Bounds& client = kForm1.clientArea;
     RECT frame{client.left, client.top, client.left + client.width, client.top + client.height};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
-    CreateWindowExW(0, kClassName, kForm1.caption, kFormStyle, frame.left, frame.top, frame.right - frame.left,
-                    frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    OrFailLoudly(CreateWindowExW(0, kClassName, kForm1.caption, kFormStyle, frame.left, frame.top, frame.right - frame.left,
+                                 frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this),
+                 L"CreateWindowExW(Form1)");
 
-    // Which member holds which control; the spinner follows its box in creation order.
-    const std::pair<const ControlLayout*, HWND TForm1::*> members[] = {
-        {&kButton1, &TForm1::Button1}, {&kButton2, &TForm1::Button2}, {&kEdit1, &TForm1::Edit1},
-        {&kEdit2, &TForm1::Edit2},     {&kImage1, &TForm1::Image1},   {&kLabel1, &TForm1::Label1},
-        {&kLabel2, &TForm1::Label2},   {&kLabel3, &TForm1::Label3},   {&kLabel4, &TForm1::Label4}};
-    int id = kFirstControlId;
-    for (const ControlLayout* control : kCreationOrder) {
-        if (control == &kUpDown1) {
-            UpDown1 = std::make_unique<TUpDown>(window_, control->bounds, kUpDown1Range, Edit2, numberFormat_);
-            continue;
-        }
-        const auto member = std::find_if(std::begin(members), std::end(members), [&](const auto& m) { return m.first == control; });
-        this->*(member->second) = create(*control, id++);
-    }
+    CreateForm1Controls(*this);
     UpDown1->model().onChanging([this](bool& allowChange) { UpDown1Changing(UpDown1->handle(), allowChange); });
     addResultLineTooltip();
+    annotateForScreenReaders();
 
     SetWindowSubclass(Edit1, WeightBoxProc, kWeightBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
 
-TForm1::~TForm1() {
-    DestroyWindow(window_);
-    for (HFONT font : fonts_) DeleteObject(font);
-    DeleteObject(userInterfaceFont_);
-    if (picture_ != nullptr) DestroyIcon(picture_);
-}
+TForm1::~TForm1() { DestroyWindow(window_); }
 
 // What the result means, shown when the pointer rests on the result line; empty, it never shows.
 void TForm1::addResultLineTooltip() {
     // The label must see the pointer for the tooltip to: a static control lets it through unless
     // it notifies.
     SetWindowLongPtrW(Label2, GWL_STYLE, GetWindowLongPtrW(Label2, GWL_STYLE) | SS_NOTIFY);
-    resultLineTooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                                         GetModuleHandleW(nullptr), nullptr);
+    resultLineTooltip_ = OrFailLoudly(
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr), nullptr),
+        L"CreateWindowExW(tooltip)");
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -105,24 +103,35 @@ void TForm1::addResultLineTooltip() {
     SendMessageW(resultLineTooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
 }
 
+// What screen readers say of the controls beyond what Windows makes of them: the names the window
+// definition gives (Windows would name a box by the static text before it, which here is not its
+// label), the picture as a picture, the height box's range and the result line's meaning.
+void TForm1::annotateForScreenReaders() {
+    Annotate(Image1, {kImage1.accessibleName, ROLE_SYSTEM_GRAPHIC, nullptr});
+    Annotate(Edit1, {kEdit1.accessibleName, 0, nullptr});
+    Annotate(Edit2, {kEdit2.accessibleName, 0,
+                     std::make_shared<const std::wstring>(Utf16(korpometer::RangeDescription(UpDown1->model(), "cm")))});
+    Annotate(Label2, {nullptr, 0, resultLineGuidance_});
+}
+
 void TForm1::show(int showCommand) {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
 }
 
 HFONT TForm1::fontFor(const ControlLayout& control) {
-    if (control.fontFamily == nullptr) return userInterfaceFont_;
+    if (control.fontFamily == nullptr) return userInterfaceFont_.get();
     const bool ansi = control.ansiVariableDraft;
     // A negative height asks for the character height, without the internal leading.
     HFONT font = CreateFontW(-control.fontPixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              ansi ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              ansi ? DRAFT_QUALITY : DEFAULT_QUALITY, (ansi ? VARIABLE_PITCH : DEFAULT_PITCH) | FF_DONTCARE,
                              control.fontFamily);
-    fonts_.push_back(font);
+    fonts_.emplace_back(font);
     return font;
 }
 
-HWND TForm1::create(const ControlLayout& control, int id) {
+HWND TForm1::create(const ControlLayout& control) {
     const wchar_t* windowClass = WC_STATICW;
     DWORD style = WS_CHILD | WS_VISIBLE | (control.tabStop ? WS_TABSTOP : 0);
     DWORD extendedStyle = 0;
@@ -137,19 +146,47 @@ HWND TForm1::create(const ControlLayout& control, int id) {
         style |= ES_AUTOHSCROLL | (control.rightAligned ? ES_RIGHT : ES_LEFT);
         extendedStyle = WS_EX_CLIENTEDGE;
         break;
-    case ControlKind::UpDown: break; // TUpDown makes its own window
+    case ControlKind::UpDown: break; // createSpinner makes it
     }
     const Bounds& at = control.bounds;
-    HWND handle = CreateWindowExW(extendedStyle, windowClass, control.kind == ControlKind::Picture ? L"" : control.text,
-                                  style, at.left, at.top, at.width, at.height, window_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    const int id = nextControlId_++;
+    HWND handle = OrFailLoudly(
+        CreateWindowExW(extendedStyle, windowClass, control.kind == ControlKind::Picture ? L"" : control.text, style,
+                        at.left, at.top, at.width, at.height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                        GetModuleHandleW(nullptr), nullptr),
+        L"CreateWindowExW(control)");
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control)), FALSE);
+    if (control.fontFamily == nullptr) inUserInterfaceFont_.push_back(handle);
     if (control.kind == ControlKind::Picture) {
         // The picture is the scale drawing the executable carries as its main icon, at its own size.
-        picture_ = MainIcon(0);
-        SendMessageW(handle, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture_));
+        picture_.reset(MainIcon(0));
+        SendMessageW(handle, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture_.get()));
     }
     return handle;
+}
+
+// The height spinner, bound to the height box created before it.
+std::unique_ptr<TUpDown> TForm1::createSpinner(const ControlLayout& control, const SpinnerRange& range) {
+    return std::make_unique<TUpDown>(window_, control, range, Edit2, numberFormat_);
+}
+
+// Where the focus was when the window was last active, or else where it starts.
+void TForm1::restoreFocus() {
+    if (focusBeforeDeactivation_ != nullptr) {
+        SetFocus(focusBeforeDeactivation_);
+        return;
+    }
+    const auto tabOrder = Form1TabOrder(*this);
+    const auto canTakeFocus = [](HWND control) { return IsWindowEnabled(control) && IsWindowVisible(control); };
+    if (HWND first = korpometer::FirstFocus<HWND>(std::span(tabOrder), canTakeFocus)) SetFocus(first);
+}
+
+// The system's user-interface font changed (Settings, or the metrics of a theme): the boxes and
+// buttons show the new one.
+void TForm1::refreshUserInterfaceFont() {
+    OwnedFont font = UserInterfaceFont();
+    for (HWND control : inUserInterfaceFont_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    userInterfaceFont_ = std::move(font);
 }
 
 LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -171,6 +208,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETTINGCHANGE:
         if (lParam != 0 && lstrcmpiW(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0) numberFormat_.reread();
+        if (wParam == SPI_SETNONCLIENTMETRICS) refreshUserInterfaceFont();
         return 0;
     // The focus comes back where it was when the window is active again (after the message, say),
     // and to the first tab stop, "Berechnen", where there was none.
@@ -179,23 +217,31 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const HWND focus = GetFocus();
             focusBeforeDeactivation_ = focus != nullptr && IsChild(window_, focus) ? focus : nullptr;
         } else if (HIWORD(wParam) == 0) { // not minimised
-            SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_ : Button1);
+            restoreFocus();
         }
         return 0;
     case WM_SETFOCUS:
-        SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_ : Button1);
+        restoreFocus();
         return 0;
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
 
+// Windows sends the wheel to the focused control; the spinner's rule goes by what is under the
+// pointer. Over the height box the message is the spinner's, whatever it makes of it.
 bool TForm1::preTranslate(const MSG& message) {
-    if (message.message != WM_MOUSEWHEEL) return false;
+    if (message.message != WM_MOUSEWHEEL && message.message != WM_MOUSEHWHEEL) return false;
     const POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
-    if (WindowFromPoint(at) != Edit2) return false;
-    UpDown1->wheel(GET_WHEEL_DELTA_WPARAM(message.wParam));
-    return true;
+    const HWND under = WindowFromPoint(at);
+    const korpometer::WheelOver over = under == Edit2               ? korpometer::WheelOver::HeightBox
+                                       : under == UpDown1->handle() ? korpometer::WheelOver::Spinner
+                                                                    : korpometer::WheelOver::Elsewhere;
+    const int turn = GET_WHEEL_DELTA_WPARAM(message.wParam);
+    const korpometer::Arrow direction = korpometer::WheelStep(
+        over, message.message == WM_MOUSEWHEEL ? korpometer::WheelTurn{turn, 0} : korpometer::WheelTurn{0, turn});
+    if (direction != korpometer::Arrow::None) UpDown1->step(direction);
+    return over == korpometer::WheelOver::HeightBox;
 }
 
 // Entering is the first movement over the box since the pointer last left it.
@@ -241,10 +287,9 @@ void TForm1::Edit1MouseEnter(HWND /*Sender*/) {
 
 void TForm1::UpDown1Changing(HWND /*Sender*/, bool& /*AllowChange*/) { UpDown1->model().showPositionInBox(); }
 
-// The result label grows right and down from its fixed top-left corner to fit its text; what the
-// result means is its tooltip.
+// The result label sizes itself to its text; what the result means is its tooltip.
 void TForm1::showResultLine() {
-    const std::wstring guidance = Utf16(resultLine_.guidance());
+    const std::wstring& guidance = *resultLineGuidance_ = Utf16(resultLine_.guidance());
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = window_;
@@ -254,11 +299,9 @@ void TForm1::showResultLine() {
 
     const std::wstring text = Utf16(resultLine_.text());
     if (text == WindowText(Label2)) return;
-    RECT before;
-    GetWindowRect(Label2, &before);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&before), 2);
+    const korpometer::Rect before = InParent(Label2);
     SetWindowTextW(Label2, text.c_str());
-    SIZE size{1, 1};
+    SIZE size{0, 0};
     if (!text.empty()) {
         HDC dc = GetDC(Label2);
         const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Label2, WM_GETFONT, 0, 0)));
@@ -266,6 +309,8 @@ void TForm1::showResultLine() {
         SelectObject(dc, previous);
         ReleaseDC(Label2, dc);
     }
-    SetWindowPos(Label2, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(window_, &before, TRUE); // where a longer line stood
+    const korpometer::Rect grown = korpometer::GrownFromCorner(before, {size.cx, size.cy});
+    SetWindowPos(Label2, nullptr, grown.left, grown.top, grown.width, grown.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT stood{before.left, before.top, before.left + before.width, before.top + before.height};
+    InvalidateRect(window_, &stood, TRUE); // where a longer line stood
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FormLayout.h"
+#include "Owned.h"
 #include "RoutedWindow.h"
 #include "TUpDown.h"
 
@@ -43,17 +44,33 @@ public:
 
 private:
     template <typename Owner> friend LRESULT CALLBACK RoutedWindowProc(HWND, UINT, WPARAM, LPARAM);
+    template <typename Form> friend void CreateForm1Controls(Form& form);
+    template <typename Form> friend auto Form1TabOrder(const Form& form);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK WeightBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
 
-    HWND create(const ControlLayout& control, int id);
+    HWND create(const ControlLayout& control);
+    std::unique_ptr<TUpDown> createSpinner(const ControlLayout& control, const SpinnerRange& range);
     HFONT fontFor(const ControlLayout& control);
     void addResultLineTooltip();
     void showResultLine();
+    void restoreFocus();
+    void annotateForScreenReaders();
+    void refreshUserInterfaceFont();
 
     korpometer::NumberFormat& numberFormat_;
     std::wstring applicationTitle_;
     korpometer::ResultLine resultLine_;
+    // The result line's guidance as screen readers read it, kept in step with its tooltip.
+    std::shared_ptr<std::wstring> resultLineGuidance_ = std::make_shared<std::wstring>();
+
+    // Released once the destructor has destroyed the window and the controls drawn with them.
+    std::vector<OwnedFont> fonts_; // the labels' faces
+    OwnedFont userInterfaceFont_;  // the system's, for the boxes and buttons
+    OwnedIcon picture_;
+    // The controls that name no face of their own and show the system's user-interface font.
+    std::vector<HWND> inUserInterfaceFont_;
+    int nextControlId_;
 
     HWND window_ = nullptr;
     HWND Button1 = nullptr;
@@ -67,9 +84,6 @@ private:
     HWND Label4 = nullptr;
     std::unique_ptr<TUpDown> UpDown1;
 
-    std::vector<HFONT> fonts_;      // made for this window, deleted with it
-    HFONT userInterfaceFont_ = nullptr;
-    HICON picture_ = nullptr;
     HWND resultLineTooltip_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     bool pointerInWeightBox_ = false;

@@ -56,7 +56,21 @@ def control(widget, tab_stops):
     return (f"inline constexpr ControlLayout k{name}{{{wide(name)}, ControlKind::{KINDS[widget.get('class')]}, "
             f"{bounds(props)}, {wide(text or '')}, {wide(family)}, {number(props, 'fontPixelSize')}, "
             f"{'true' if string(props, 'fontRequest') == 'ansi-variable-draft' else 'false'}, "
-            f"{'true' if right else 'false'}, {'true' if name in tab_stops else 'false'}}};")
+            f"{'true' if right else 'false'}, {'true' if name in tab_stops else 'false'}, "
+            f"{wide(string(props, 'accessibleName'))}, {wide(string(props, 'accessibleDescription'))}}};")
+
+
+def creation(form_name, widgets):
+    """A function that creates every control into the member of its name, in the order the
+    definition lists them: a control the window class lacks does not compile."""
+    lines = [f"template <typename Form> void Create{form_name}Controls(Form& form) {{"]
+    for w in widgets:
+        name = w.get("name")
+        if w.get("class") == "TUpDown":
+            lines.append(f"    form.{name} = form.createSpinner(k{name}, k{name}Range);")
+        else:
+            lines.append(f"    form.{name} = form.create(k{name});")
+    return lines + ["}"]
 
 
 def main():
@@ -73,17 +87,22 @@ def main():
         "",
         '#include "FormLayout.h"',
         "",
+        "#include <array>",
+        "",
         f"inline constexpr FormLayout k{form.get('name')}{{{wide(string(properties(form), 'windowTitle'))}, "
         f"{bounds(properties(form))}}};",
         "",
         *(control(w, tab_stops) for w in widgets),
         "",
-        "// In the order the window creates them, which is also the order the Tab key follows.",
-        "inline constexpr const ControlLayout* kCreationOrder[] = {"
-        + ", ".join(f"&k{w.get('name')}" for w in widgets) + "};",
-        "",
         f"inline constexpr SpinnerRange k{spinner.get('name')}Range{{{number(spinner_props, 'minimum')}, "
         f"{number(spinner_props, 'maximum')}, {number(spinner_props, 'position')}}};",
+        "",
+        *creation(form.get("name"), widgets),
+        "",
+        "// The controls the Tab key visits, in its order.",
+        f"template <typename Form> auto {form.get('name')}TabOrder(const Form& form) {{",
+        "    return std::array{" + ", ".join(f"form.{t}" for t in tab_stops) + "};",
+        "}",
         "",
     ]
     with open(target, "w", encoding="utf-8") as out:

@@ -29,9 +29,9 @@ private:
     QLineEdit* weight() { return window_->weight(); }
     QLabel* resultLine() { return window_->resultLine(); }
 
-    void wheelOver(QWidget* widget, int delta) {
+    void wheelOver(QWidget* widget, int vertical, int sideways = 0) {
         const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(sideways, vertical), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget, &wheel);
     }
@@ -165,6 +165,14 @@ private slots:
         wheelOver(height(), delta);
         QCOMPARE(height()->text(), after);
         QCOMPARE(QApplication::focusWidget(), weight());
+    }
+
+    // A sideways swipe on a touchpad is no wheel turn of the spinner's.
+    void sidewaysWheelDoesNotStep() {
+        wheelOver(height(), 0, 120);
+        wheelOver(height(), 0, -120);
+        QCOMPARE(height()->text(), QStringLiteral("140"));
+        QCOMPARE(changingRuns_, 0);
     }
 
     void wheelOverTheSpinnerDoesNothing() {

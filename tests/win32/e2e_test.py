@@ -125,6 +125,47 @@ class GermanSpinner(WindowsProgramTestCase):
         self.height_becomes("141")
 
 
+class Accessibility(WindowsProgramTestCase):
+    """What a screen reader reads and does over MSAA, from another process, as screen readers do."""
+    GRAPHIC, STATIC_TEXT, TEXT, PUSH_BUTTON, SPIN_BUTTON = 0x28, 0x29, 0x2A, 0x2B, 0x34
+    GUIDANCE = ("BMI 22.9: Normalgewicht. Normalgewicht bei 175 cm: 56.7 bis 76.3 kg. "
+                "Gilt für Erwachsene.")
+
+    def control(self, kind, name=None):
+        return next(c for c in self.app.accessible() if c.kind == kind and (name is None or c.name == name))
+
+    def test_the_controls_are_named_as_the_window_definition_names_them(self):
+        self.assertEqual(self.control("Static", "Waage").role, self.GRAPHIC)
+        weight = self.control("Edit", "Gewicht in kg")
+        height = self.control("Edit", "Größe in cm")
+        self.assertEqual((weight.role, weight.value), (self.TEXT, ""))
+        self.assertEqual((height.value, height.description), ("140", "Von 140 bis 200 cm"))
+
+    def test_the_spinner_is_a_spin_button_with_its_value_range_and_two_buttons(self):
+        spinner = self.control("TUpDown")
+        self.assertEqual((spinner.role, spinner.name, spinner.value, spinner.description),
+                         (self.SPIN_BUTTON, "Größe ändern", "140", "Von 140 bis 200 cm"))
+        self.assertEqual(spinner.children, [(1, self.PUSH_BUTTON, "Increase", "Press"),
+                                            (2, self.PUSH_BUTTON, "Decrease", "Press")])
+
+    def test_pressing_the_buttons_steps_and_each_step_is_heard(self):
+        self.app.listen_to_value_changes(4000)
+        self.app.press_accessible("TUpDown", 1)
+        self.height_becomes("141")
+        self.app.press_accessible("TUpDown", 1)
+        self.app.press_accessible("TUpDown", 2)
+        self.height_becomes("141")
+        self.assertEqual(self.control("TUpDown").value, "141")
+        self.assertEqual(self.app.heard_value_changes(),
+                         [("TUpDown", "141"), ("TUpDown", "142"), ("TUpDown", "141")])
+
+    def test_the_result_line_says_what_it_means(self):
+        self.calculate("70", "175")
+        self.result_line_becomes("Dein BMI beträgt: 23")
+        line = self.control("Static", "Dein BMI beträgt: 23")
+        self.assertEqual(line.description, self.GUIDANCE)
+
+
 class Exit(WindowsProgramTestCase):
     def test_beenden_ends_the_program_with_0(self):
         self.app.click(self.app.button("Beenden"))
@@ -133,6 +174,22 @@ class Exit(WindowsProgramTestCase):
     def test_the_close_box_ends_the_program_with_0(self):
         self.app.close_box()
         self.assertEqual(self.app.wait_exit(), 0)
+
+
+class FailingStart(unittest.TestCase):
+    """Where Windows refuses the program a window, the user is told so and the program ends."""
+
+    def test_a_refused_window_class_is_told_and_ends_the_program_with_1(self):
+        program = WineKorpometer(os.environ["PLANTED_FAILURE_EXE"], PROBE, SESSION, {"LC_ALL": "en_US.UTF-8"})
+        program.launch()
+        self.addCleanup(program.__exit__)
+        message = wait_for(lambda: next((w for w in program.windows() if w.named("Button")), None),
+                           timeout=60, what="the message")
+        texts = [c.text for c in message.named("Static") if c.text]
+        self.assertEqual(len(texts), 1)
+        self.assertIn("Korpometer kann nicht starten: RegisterClassExW(TForm1) ist fehlgeschlagen", texts[0])
+        program.close_box()
+        self.assertEqual(program.wait_exit(), 1)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 // The Windows window's wiring, in-process under Wine: "Berechnen" puts the line and what it
 // means (the tooltip) on the result label, which grows from its corner; the pointer entering
 // the weight box clears both; a change of regional settings is read; the labels' faces are asked
-// for as the window definition names them.
+// for as the window definition names them, and the system's font is read anew when it changes.
 #include "Unit1.h"
 #include "Unit1Layout.h"
 #include "Utf16.h"
@@ -122,6 +122,22 @@ TEST_F(Win32FormTest, LabelsAskForTheirFacesAsDefined) {
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     EXPECT_EQ(std::wstring(FontOf(at(kButton1)).lfFaceName), metrics.lfMessageFont.lfFaceName);
+}
+
+HFONT FontHandleOf(HWND control) { return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)); }
+
+// Settings announce new system metrics: the boxes and buttons take the user-interface font anew,
+// the labels keep the faces the definition gives them.
+TEST_F(Win32FormTest, NewSystemMetricsBringTheUserInterfaceFontAnew) {
+    const HFONT before = FontHandleOf(at(kEdit1));
+    const HFONT title = FontHandleOf(at(kLabel1));
+    SendMessageW(form.handle(), WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    const HFONT after = FontHandleOf(at(kEdit1));
+    EXPECT_NE(after, before);
+    for (const ControlLayout* control : {&kEdit2, &kButton1, &kButton2}) EXPECT_EQ(FontHandleOf(at(*control)), after);
+    EXPECT_EQ(FontHandleOf(at(kLabel1)), title);
+    LOGFONTW font{};
+    EXPECT_EQ(GetObjectW(after, sizeof font, &font), static_cast<int>(sizeof font));
 }
 
 } // namespace

@@ -5,9 +5,18 @@
 //     window <title> <client left> <client top> <client width> <client height>   (screen)
 //     control <class> <text> <left> <top> <width> <height> <focused> <picture>   (client)
 //   window_probe.exe close <title>  what the close box does: WM_CLOSE to each such window
+//   window_probe.exe accessible <title>   what a screen reader reads of each control over MSAA:
+//     accessible <class> <role> <name> <value> <description>
+//       child <id> <role> <name> <default action>        (the control's simple children)
+//   window_probe.exe press <title> <class> <child>   a screen reader's accDoDefaultAction on
+//                                                  that child of the first control of the class
+//   window_probe.exe listen <title> <milliseconds>   the value changes of its controls in that
+//     time, as a screen reader hears them:  valuechange <class> <value>
 #include <windows.h>
+#include <oleacc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -34,10 +43,78 @@ std::wstring ClassOf(HWND window) {
     return std::wstring(name, static_cast<std::size_t>(GetClassNameW(window, name, 256)));
 }
 
+constexpr GUID kIIDAccessible{0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+enum class Command { List, Close, Accessible, Press, Listen };
+
 struct Search {
     std::wstring title;
-    bool close;
+    Command command;
+    HWND found = nullptr;
 };
+
+VARIANT Child(LONG id) {
+    VARIANT child;
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+std::string Read(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), IAccessible* object, LONG child) {
+    BSTR text = nullptr;
+    if ((object->*get)(Child(child), &text) != S_OK || text == nullptr) return "";
+    const std::string out = Utf8(text);
+    SysFreeString(text);
+    return out;
+}
+
+long Role(IAccessible* object, LONG child) {
+    VARIANT role;
+    VariantInit(&role);
+    return object->get_accRole(Child(child), &role) == S_OK && role.vt == VT_I4 ? role.lVal : -1;
+}
+
+IAccessible* ClientObject(HWND control) {
+    IAccessible* object = nullptr;
+    AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), kIIDAccessible, reinterpret_cast<void**>(&object));
+    return object;
+}
+
+BOOL CALLBACK PrintAccessible(HWND control, LPARAM topLevel) {
+    if (GetParent(control) != reinterpret_cast<HWND>(topLevel)) return TRUE;
+    IAccessible* object = ClientObject(control);
+    if (object == nullptr) {
+        std::printf("accessible\t%s\tnone\n", Utf8(ClassOf(control)).c_str());
+        return TRUE;
+    }
+    std::printf("accessible\t%s\t%ld\t%s\t%s\t%s\n", Utf8(ClassOf(control)).c_str(), Role(object, CHILDID_SELF),
+                Read(&IAccessible::get_accName, object, CHILDID_SELF).c_str(),
+                Read(&IAccessible::get_accValue, object, CHILDID_SELF).c_str(),
+                Read(&IAccessible::get_accDescription, object, CHILDID_SELF).c_str());
+    LONG children = 0;
+    object->get_accChildCount(&children);
+    for (LONG id = 1; id <= children; ++id) {
+        IDispatch* childObject = nullptr;
+        if (object->get_accChild(Child(id), &childObject) == S_OK && childObject != nullptr) {
+            childObject->Release();
+            continue; // a child with a window of its own is listed as a control
+        }
+        std::printf("child\t%ld\t%ld\t%s\t%s\n", id, Role(object, id), Read(&IAccessible::get_accName, object, id).c_str(),
+                    Read(&IAccessible::get_accDefaultAction, object, id).c_str());
+    }
+    object->Release();
+    return TRUE;
+}
+
+void CALLBACK ValueChanged(HWINEVENTHOOK, DWORD, HWND control, LONG objectId, LONG childId, DWORD, DWORD) {
+    IAccessible* object = nullptr;
+    VARIANT child;
+    VariantInit(&child);
+    if (AccessibleObjectFromEvent(control, static_cast<DWORD>(objectId), static_cast<DWORD>(childId), &object, &child) != S_OK) return;
+    std::printf("valuechange\t%s\t%s\n", Utf8(ClassOf(control)).c_str(), Read(&IAccessible::get_accValue, object, child.lVal).c_str());
+    std::fflush(stdout);
+    object->Release();
+}
 
 BOOL CALLBACK PrintControl(HWND control, LPARAM topLevel) {
     if (GetParent(control) != reinterpret_cast<HWND>(topLevel)) return TRUE;
@@ -55,12 +132,18 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM topLevel) {
 }
 
 BOOL CALLBACK VisitWindow(HWND window, LPARAM lParam) {
-    const auto* search = reinterpret_cast<const Search*>(lParam);
+    auto* search = reinterpret_cast<Search*>(lParam);
     if (!IsWindowVisible(window) || Text(window) != search->title) return TRUE;
-    if (search->close) {
+    if (search->found == nullptr) search->found = window;
+    if (search->command == Command::Close) {
         PostMessageW(window, WM_CLOSE, 0, 0);
         return TRUE;
     }
+    if (search->command == Command::Accessible) {
+        EnumChildWindows(window, PrintAccessible, reinterpret_cast<LPARAM>(window));
+        return TRUE;
+    }
+    if (search->command != Command::List) return TRUE;
     RECT client;
     GetClientRect(window, &client);
     POINT origin{0, 0};
@@ -73,12 +156,40 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM lParam) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const std::wstring command = argc == 3 ? argv[1] : L"";
-    if (command != L"list" && command != L"close") {
-        std::fputs("usage: window_probe.exe list|close <title>\n", stderr);
+    const std::wstring command = argc >= 3 ? argv[1] : L"";
+    const bool plain = argc == 3 && (command == L"list" || command == L"close" || command == L"accessible");
+    if (!plain && !(argc == 5 && command == L"press") && !(argc == 4 && command == L"listen")) {
+        std::fputs("usage: window_probe.exe list|close|accessible <title>, press <title> <class> <child>, "
+                   "listen <title> <milliseconds>\n", stderr);
         return 2;
     }
-    const Search search{argv[2], command == L"close"};
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Search search{argv[2], command == L"list"         ? Command::List
+                           : command == L"close"      ? Command::Close
+                           : command == L"accessible" ? Command::Accessible
+                           : command == L"press"      ? Command::Press
+                                                      : Command::Listen};
     EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.command == Command::Press) {
+        IAccessible* object = search.found ? ClientObject(FindWindowExW(search.found, nullptr, argv[3], nullptr)) : nullptr;
+        if (object == nullptr || object->accDoDefaultAction(Child(std::wcstol(argv[4], nullptr, 10))) != S_OK) return 1;
+        object->Release();
+    } else if (search.command == Command::Listen) {
+        if (search.found == nullptr) return 1;
+        DWORD process = 0;
+        GetWindowThreadProcessId(search.found, &process);
+        const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, ValueChanged,
+                                                   process, 0, WINEVENT_OUTOFCONTEXT);
+        std::printf("listening\n");
+        std::fflush(stdout);
+        const DWORD end = GetTickCount() + static_cast<DWORD>(std::wcstol(argv[3], nullptr, 10));
+        MSG message;
+        while (GetTickCount() < end) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        }
+        UnhookWinEvent(hook);
+    }
+    CoUninitialize();
     return 0;
 }

@@ -32,6 +32,18 @@ class Control:
 
 
 @dataclass
+class Accessible:
+    """A control as a screen reader reads it over MSAA, with its simple children (id, role, name,
+    default action)."""
+    kind: str
+    role: int
+    name: str
+    value: str
+    description: str
+    children: list
+
+
+@dataclass
 class Window:
     title: str
     left: int
@@ -57,9 +69,12 @@ class WineKorpometer:
                                 WINEPREFIX=os.path.join(session, "wineprefix"))
         self.environment.update(environment or {})
 
-    def __enter__(self):
+    def launch(self):
         self.process = subprocess.Popen(["/usr/lib/wine/wine64", self.program], env=self.environment,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def __enter__(self):
+        self.launch()
         try:
             # The first program in a new Wine session also waits for Wine to set up its desktop.
             wait_for(lambda: self.main_window(), timeout=60, what="the main window")
@@ -88,6 +103,33 @@ class WineKorpometer:
                 windows[-1].controls.append(Control(fields[1], fields[2], *map(int, fields[3:7]),
                                                     fields[7] == "1", fields[8] == "1"))
         return windows
+
+    def accessible(self):
+        controls = []
+        for line in self._probe("accessible").splitlines():
+            fields = line.split("\t")
+            if fields[0] == "accessible" and fields[2] != "none":
+                controls.append(Accessible(fields[1], int(fields[2]), *fields[3:6], []))
+            elif fields[0] == "child" and controls:
+                controls[-1].children.append((int(fields[1]), int(fields[2]), fields[3], fields[4]))
+        return controls
+
+    def press_accessible(self, kind, child):
+        """What a screen reader does to press a control's child: its default action."""
+        self._probe("press", kind, str(child))
+
+    def listen_to_value_changes(self, milliseconds):
+        """A screen reader's event hook on the program for that long, started; read it with
+        heard_value_changes once the time is up."""
+        self.listener = subprocess.Popen(["/usr/lib/wine/wine64", self.probe, "listen", TITLE, str(milliseconds)],
+                                         env=self.environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                         stderr=subprocess.DEVNULL, text=True, encoding="utf-8")
+        if self.listener.stdout.readline().strip() != "listening":
+            raise RuntimeError("window_probe.exe did not start listening")
+
+    def heard_value_changes(self):
+        out, _ = self.listener.communicate(timeout=60)
+        return [tuple(line.split("\t")[1:]) for line in out.splitlines() if line.startswith("valuechange")]
 
     def main_window(self):
         return next((w for w in self.windows() if w.named("Button", "Berechnen")), None)
@@ -154,13 +196,13 @@ class WineKorpometer:
     def close_box(self):
         self._probe("close")
 
-    def _probe(self, command, attempts=3):
+    def _probe(self, command, *arguments, attempts=3):
         """window_probe.exe's answer. Now and then Wine fails to start or finish a program while
         another one starts or ends; a second try goes through."""
         failure = ""
         for _ in range(attempts):
             try:
-                run = subprocess.run(["/usr/lib/wine/wine64", self.probe, command, TITLE], env=self.environment,
+                run = subprocess.run(["/usr/lib/wine/wine64", self.probe, command, TITLE, *arguments], env=self.environment,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                      timeout=20)
             except subprocess.TimeoutExpired:
