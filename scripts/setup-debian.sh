@@ -41,6 +41,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ dpkg-dev qt6-base-dev qt6-base-dev-tools)
 FONT_PACKAGES=(fontconfig fonts-liberation2 fonts-dejavu-core)
 # To run the program on a private X server and drive it as a user and a screen reader would.
 HEADLESS_PACKAGES=(xvfb xdotool imagemagick python3-xlib python3-pyatspi at-spi2-core dbus-daemon)
-# To cross-build the Windows program (64- and 32-bit) and run it and its tests under Wine.
+# To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, and make
+# its ZIP and its installer (NSIS).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine fonts-wine googletest python3
-                  xvfb xdotool imagemagick)
+                  xvfb xdotool imagemagick nsis unzip)

@@ -6,7 +6,7 @@ import os
 import time
 import unittest
 
-from wine_program import WineKorpometer, wait_for
+from wine_program import WineKorpometer, file_properties, wait_for
 
 PROGRAM = os.environ["KORPOMETER_EXE"]
 PROBE = os.environ["WINDOW_PROBE"]
@@ -190,6 +190,21 @@ class FailingStart(unittest.TestCase):
         self.assertIn("Korpometer kann nicht starten: RegisterClassExW(TForm1) ist fehlgeschlagen", texts[0])
         program.close_box()
         self.assertEqual(program.wait_exit(), 1)
+
+
+class Properties(unittest.TestCase):
+    """What Windows shows in the properties of korpometer.exe, read as Explorer reads it."""
+
+    def test_the_version_resource_names_the_program_and_its_version(self):
+        properties = file_properties(PROGRAM, PROBE, SESSION)
+        version = os.environ["KORPOMETER_VERSION"]
+        self.assertEqual(properties["fixed"], (version + ".0", version + ".0"))
+        self.assertEqual(properties["language"], "040704b0")  # German (Germany), Unicode
+        self.assertEqual(properties["ProductName"], "Korpometer")
+        self.assertEqual((properties["FileVersion"], properties["ProductVersion"]), (version, version))
+        self.assertEqual(properties["FileDescription"], "Korpometer: Body-Mass-Index aus Gewicht und Größe")
+        self.assertEqual(properties["OriginalFilename"], "korpometer.exe")
+        self.assertIn("GPL", properties["LegalCopyright"])
 
 
 if __name__ == "__main__":

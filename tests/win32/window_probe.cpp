@@ -12,10 +12,13 @@
 //                                                  that child of the first control of the class
 //   window_probe.exe listen <title> <milliseconds>   the value changes of its controls in that
 //     time, as a screen reader hears them:  valuechange <class> <value>
+//   window_probe.exe version <program.exe>   what Windows shows in the program's properties:
+//     fixed <file version> <product version>, then <name> <value> for each text in its language
 #include <windows.h>
 #include <oleacc.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <cstdlib>
 #include <string>
 
@@ -155,12 +158,40 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM lParam) {
 
 } // namespace
 
+// The program's version resource, as the Details tab of its properties reads it.
+int PrintVersion(const wchar_t* program) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(program, &ignored);
+    std::string data(size, '\0');
+    if (size == 0 || !GetFileVersionInfoW(program, 0, size, data.data())) return 1;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) return 1;
+    std::printf("fixed\t%d.%d.%d.%d\t%d.%d.%d.%d\n", HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS), HIWORD(fixed->dwProductVersionMS),
+                LOWORD(fixed->dwProductVersionMS), HIWORD(fixed->dwProductVersionLS), LOWORD(fixed->dwProductVersionLS));
+    WORD* translation = nullptr;
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length)) return 1;
+    wchar_t language[16];
+    swprintf(language, 16, L"%04x%04x", translation[0], translation[1]);
+    std::printf("language\t%s\n", Utf8(language).c_str());
+    for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
+                                L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\") + language + L"\\" + name;
+        wchar_t* value = nullptr;
+        if (VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) && value != nullptr)
+            std::printf("%s\t%s\n", Utf8(name).c_str(), Utf8(value).c_str());
+    }
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wstring(argv[1]) == L"version") return PrintVersion(argv[2]);
     const std::wstring command = argc >= 3 ? argv[1] : L"";
     const bool plain = argc == 3 && (command == L"list" || command == L"close" || command == L"accessible");
     if (!plain && !(argc == 5 && command == L"press") && !(argc == 4 && command == L"listen")) {
         std::fputs("usage: window_probe.exe list|close|accessible <title>, press <title> <class> <child>, "
-                   "listen <title> <milliseconds>\n", stderr);
+                   "listen <title> <milliseconds>, version <program.exe>\n", stderr);
         return 2;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

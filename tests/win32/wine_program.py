@@ -61,6 +61,21 @@ def session_display(session):
         return ":" + announced.readline().strip()
 
 
+def file_properties(program, probe, session):
+    """What Windows shows in a program's properties (its version resource), read with
+    GetFileVersionInfoW under the session's Wine: {"fixed": (file version, product version),
+    "language": ..., "ProductName": ..., ...}."""
+    environment = dict(os.environ, WINEDEBUG="-all", WINEPREFIX=os.path.join(session, "wineprefix"))
+    windows_path = "Z:" + os.path.abspath(program).replace("/", "\\")
+    run = subprocess.run(["/usr/lib/wine/wine64", probe, "version", windows_path], env=environment, check=True,
+                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
+    properties = {}
+    for line in run.stdout.decode("utf-8").splitlines():
+        name, *values = line.split("\t")
+        properties[name] = tuple(values) if len(values) > 1 else values[0]
+    return properties
+
+
 class WineKorpometer:
     def __init__(self, program, probe, session, environment=None):
         self.program = program

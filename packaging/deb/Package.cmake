@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cpack makes korpometer_<version>_amd64.deb with its library dependencies found by dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Korpometer developers <korpometer@example.invalid>")
+# The synopsis is the project's description; this, wrapped under 80 columns, the extended one.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Korpometer is a small German-language desktop program that computes the
+body-mass index from a weight in kilograms and a height in centimetres.
+Type the weight, type the height or step it between 140 and 200 cm, press
+Berechnen and read the index rounded to a whole number.
+
+Numbers are read and written with the decimal separator of the user's
+regional settings, and the arithmetic is exact: the typed numbers are read
+into 80-bit extended precision and the index is rounded half to even.
+Resting the pointer on the result shows what it means for an adult: its
+WHO category and the normal weight at that height. The window works with
+screen readers. The program reads and writes no files and opens no network
+connection.")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)

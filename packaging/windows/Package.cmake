@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Korpometer for Windows as Windows users get programs: a ZIP holding the program and a short
+# German read-me, to unpack and start, and an installer (NSIS) with a Start-menu shortcut
+# "Korpometer", an entry in "Apps & features" and an uninstaller. Both hold the program stripped.
+#   cpack      in build/windows or build/windows-i686
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Korpometer)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Korpometer)
+# The Start-menu shortcut: korpometer.exe, named Korpometer, with the program's own (scale) icon.
+set(CPACK_PACKAGE_EXECUTABLES korpometer Korpometer)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_DISPLAY_NAME Korpometer)
+set(CPACK_NSIS_PACKAGE_NAME Korpometer)
+set(CPACK_NSIS_INSTALLED_ICON_NAME korpometer.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/scale.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/scale.ico)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+endif()
