@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessible.h"
 
+#include "Ole.h"
+
 #include <commctrl.h>
 
 #include <utility>
@@ -80,8 +82,10 @@ private:
 LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR data) {
     auto* annotation = reinterpret_cast<AccessibleAnnotation*>(data);
     if (message == WM_GETOBJECT && IsClientArea(lParam)) {
+        const Ole* ole = LoadOle();
         IAccessible* standard = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, kIIDAccessible, reinterpret_cast<void**>(&standard))))
+        if (ole != nullptr &&
+            SUCCEEDED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, kIIDAccessible, reinterpret_cast<void**>(&standard))))
             return AnswerGetObject(new AnnotatedAccessible(standard, *annotation), wParam);
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, AnnotatedProc, kAnnotationSubclass);
@@ -120,14 +124,14 @@ HRESULT AccessibleObject::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) 
 HRESULT AccessibleObject::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
 
 LRESULT AnswerGetObject(AccessibleObject* object, WPARAM wParam) {
-    const LRESULT answer = LresultFromObject(kIIDAccessible, wParam, object);
+    const LRESULT answer = LoadOle()->LresultFromObject(kIIDAccessible, wParam, object);
     object->Release();
     return answer;
 }
 
 HRESULT ToBstr(const wchar_t* text, BSTR* out) {
     if (out == nullptr) return E_POINTER;
-    *out = text != nullptr ? SysAllocString(text) : nullptr;
+    *out = text != nullptr ? LoadOle()->SysAllocString(text) : nullptr;
     if (text == nullptr) return S_FALSE;
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }

@@ -34,7 +34,7 @@ private:
 };
 
 // The answer to WM_GETOBJECT for the client area: `object` handed to the asking screen reader;
-// this reference to it is released.
+// this reference to it is released. Objects are made only once LoadOle has succeeded.
 LRESULT AnswerGetObject(AccessibleObject* object, WPARAM wParam);
 
 // A text as MSAA hands texts over; nullptr gives no text.

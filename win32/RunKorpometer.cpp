@@ -6,27 +6,9 @@
 #include "korpometer/number_format.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 #include <windows.h>
 
-namespace {
-
-// Screen readers get the window's accessible objects through COM, on the window's thread; the
-// apartment outlives the window.
-struct ComApartment {
-    const HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ComApartment() = default;
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment() {
-        if (SUCCEEDED(initialised)) CoUninitialize();
-    }
-};
-
-} // namespace
-
 int RunKorpometer(int showCommand, const std::function<void(TForm1&)>& beforeLoop) {
-    const ComApartment com;
     korpometer::NumberFormat numberFormat;
     const std::wstring applicationTitle = L"Korpometer";
     // The buttons, boxes and labels, and the result line's tooltip.

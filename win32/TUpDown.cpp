@@ -3,6 +3,7 @@
 #include "TUpDown.h"
 
 #include "FailLoudly.h"
+#include "Ole.h"
 #include "RoutedWindow.h"
 #include "TUpDownAccessible.h"
 #include "Utf16.h"
@@ -118,7 +119,7 @@ LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         paint();
         return 0;
     case WM_GETOBJECT:
-        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT) && LoadOle() != nullptr)
             return AnswerGetObject(new TUpDownAccessible(window_), wParam);
         return DefWindowProcW(window_, message, wParam, lParam);
     case WM_THEMECHANGED:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TUpDownAccessible.h"
 
+#include "Ole.h"
 #include "TUpDown.h"
 
 #include "korpometer/up_down_model.h"
@@ -37,7 +38,7 @@ HRESULT Nothing(VARIANT* out) {
 } // namespace
 
 HRESULT TUpDownAccessible::get_accParent(IDispatch** parent) {
-    return AccessibleObjectFromWindow(spinner_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch, reinterpret_cast<void**>(parent));
+    return LoadOle()->AccessibleObjectFromWindow(spinner_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch, reinterpret_cast<void**>(parent));
 }
 
 HRESULT TUpDownAccessible::get_accChildCount(LONG* count) {
