@@ -3,6 +3,7 @@
 
 #include "Ole.h"
 #include "TUpDown.h"
+#include "Utf16.h"
 
 #include "korpometer/up_down_model.h"
 
@@ -80,8 +81,7 @@ HRESULT TUpDownAccessible::get_accDescription(VARIANT child, BSTR* description) 
     const LONG which = ChildOf(child);
     if (which < 0) return E_INVALIDARG;
     if (which != kSelf) return ToBstr(nullptr, description);
-    const std::string range = korpometer::RangeDescription(upDown->model(), "cm");
-    return ToBstr(std::wstring(range.begin(), range.end()).c_str(), description); // ASCII only
+    return ToBstr(Utf16(korpometer::RangeDescription(upDown->model(), "cm")).c_str(), description);
 }
 
 HRESULT TUpDownAccessible::get_accRole(VARIANT child, VARIANT* role) {
