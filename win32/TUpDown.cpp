@@ -7,6 +7,7 @@
 #include "RoutedWindow.h"
 #include "TUpDownAccessible.h"
 #include "Utf16.h"
+#include "WindowPlace.h"
 
 #include "korpometer/spinner_input.h"
 
@@ -160,13 +161,7 @@ LRESULT CALLBACK TUpDown::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM 
 }
 
 void TUpDown::followBox() {
-    RECT box;
-    GetWindowRect(boxText_.box, &box);
-    MapWindowPoints(nullptr, GetParent(window_), reinterpret_cast<POINT*>(&box), 2);
-    RECT own;
-    GetWindowRect(window_, &own);
-    const korpometer::Rect beside = korpometer::SpinnerBesideBox(
-        {box.left, box.top, box.right - box.left, box.bottom - box.top}, own.right - own.left);
+    const korpometer::Rect beside = korpometer::SpinnerBesideBox(PlaceInParent(boxText_.box), PlaceInParent(window_).width);
     SetWindowPos(window_, nullptr, beside.left, beside.top, beside.width, beside.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -31,6 +31,15 @@ HRESULT Long(LONG value, VARIANT* out) {
     return S_OK;
 }
 
+// A text that the spinner itself has and its buttons do not.
+template <typename Text> HRESULT SpinnerText(HWND spinner, const VARIANT& child, BSTR* out, Text text) {
+    TUpDown* upDown = TUpDown::FromHandle(spinner);
+    if (upDown == nullptr) return RPC_E_DISCONNECTED;
+    const LONG which = ChildOf(child);
+    if (which < 0) return E_INVALIDARG;
+    return ToBstr(which == kSelf ? text(*upDown).c_str() : nullptr, out);
+}
+
 HRESULT Nothing(VARIANT* out) {
     out->vt = VT_EMPTY;
     return S_FALSE;
@@ -67,21 +76,12 @@ HRESULT TUpDownAccessible::get_accName(VARIANT child, BSTR* name) {
 
 // What the box shows, as the next step will read it.
 HRESULT TUpDownAccessible::get_accValue(VARIANT child, BSTR* value) {
-    TUpDown* upDown = TUpDown::FromHandle(spinner_);
-    if (upDown == nullptr) return RPC_E_DISCONNECTED;
-    const LONG which = ChildOf(child);
-    if (which < 0) return E_INVALIDARG;
-    if (which != kSelf) return ToBstr(nullptr, value);
-    return ToBstr(std::to_wstring(upDown->model().positionInBox()).c_str(), value);
+    return SpinnerText(spinner_, child, value, [](TUpDown& upDown) { return std::to_wstring(upDown.model().positionInBox()); });
 }
 
 HRESULT TUpDownAccessible::get_accDescription(VARIANT child, BSTR* description) {
-    TUpDown* upDown = TUpDown::FromHandle(spinner_);
-    if (upDown == nullptr) return RPC_E_DISCONNECTED;
-    const LONG which = ChildOf(child);
-    if (which < 0) return E_INVALIDARG;
-    if (which != kSelf) return ToBstr(nullptr, description);
-    return ToBstr(Utf16(korpometer::RangeDescription(upDown->model(), "cm")).c_str(), description);
+    return SpinnerText(spinner_, child, description,
+                       [](TUpDown& upDown) { return Utf16(korpometer::RangeDescription(upDown.model(), "cm")); });
 }
 
 HRESULT TUpDownAccessible::get_accRole(VARIANT child, VARIANT* role) {

@@ -8,6 +8,7 @@
 #include "ShowMessage.h"
 #include "Unit1Layout.h"
 #include "Utf16.h"
+#include "WindowPlace.h"
 
 #include "korpometer/first_focus.h"
 #include "korpometer/spinner_input.h"
@@ -50,13 +51,6 @@ OwnedFont UserInterfaceFont() {
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
-}
-
-korpometer::Rect InParent(HWND control) {
-    RECT rect;
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
 } // namespace
@@ -299,7 +293,7 @@ void TForm1::showResultLine() {
 
     const std::wstring text = Utf16(resultLine_.text());
     if (text == WindowText(Label2)) return;
-    const korpometer::Rect before = InParent(Label2);
+    const korpometer::Rect before = PlaceInParent(Label2);
     SetWindowTextW(Label2, text.c_str());
     SIZE size{0, 0};
     if (!text.empty()) {
