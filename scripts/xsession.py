@@ -141,12 +141,19 @@ class Korpometer:
     def key(self, *keys):
         self.xdotool("key", "--delay", 40, *keys)
 
+    def activate(self):
+        """Gives the window the keyboard focus, as a window manager does when it comes up."""
+        self.xdotool("windowfocus", "--sync", self.window)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 40, text)
+
     def type_into(self, box, text):
         """Clicks into the named box, selects what it holds and types over it."""
         self.click(box)
         self.key("ctrl+a", "BackSpace")
         if text:
-            self.xdotool("type", "--delay", 40, text)
+            self.type(text)
 
     def geometry(self):
         """The window's client area on the screen: x, y, width, height."""
@@ -180,9 +187,12 @@ class Korpometer:
     # --- reading back over the accessibility bus ------------------------------------------
 
     def _find_accessible(self):
+        """The program's application on the bus: its process's Qt one (with the GTK platform
+        theme, GTK registers a second, empty one for the same process)."""
         import pyatspi
         for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.get_process_id() == self.process.pid:
+            if (application is not None and application.get_process_id() == self.process.pid
+                    and application.get_toolkit_name() == "Qt"):
                 return application
         return None
 
@@ -220,6 +230,11 @@ class Korpometer:
         """The middle of the spinner's upper (up) or lower (down) half."""
         x, y, width, height = self.place(SPINNER)
         return x + width // 2, y + (height // 4 if up else 3 * height // 4)
+
+    def focused(self, name):
+        """Whether the named control has the keyboard focus."""
+        import pyatspi
+        return self.named(name).getState().contains(pyatspi.STATE_FOCUSED)
 
     def box_text(self, accessible_name):
         text = self._named(accessible_name, ("text",)).queryText()

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QShortcut>
 
 #include <vector>
 
@@ -41,6 +42,9 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     ui_->Edit1->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui_->Button1); });
     connect(ui_->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui_->Button2); });
+    // The desktop's own Quit keys (Ctrl+Q) end the program as "Beenden" does.
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, [this, quit] { Button2Click(quit); });
     connect(ui_->UpDown1, &TUpDown::changing, this, [this](bool& allowChange) { UpDown1Changing(ui_->UpDown1, allowChange); });
 }
 

@@ -7,7 +7,7 @@ window is built from (ui/Unit1.ui), so both windows stand on one layout.
 import sys
 import xml.etree.ElementTree as ET
 
-KINDS = {"TImage": "Picture", "TLabel": "Label", "QLabel": "Label", "QPushButton": "PushButton",
+KINDS = {"TImage": "Picture", "TLabel": "Label", "QLabel": "Label", "TButton": "PushButton",
          "QLineEdit": "Edit", "TUpDown": "UpDown"}
 
 

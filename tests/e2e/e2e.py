@@ -2,6 +2,7 @@
 """What every end-to-end test shares: the built program's path, one accessibility bus for the
 whole test process, and a fresh X server and program for each test."""
 
+import atexit
 import os
 import sys
 import unittest
@@ -20,7 +21,10 @@ class ProgramTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.bus = cls.enterClassContext(xsession.AccessibilityBus())
+        # pyatspi stays with the first bus it meets, so every test class of the process shares it.
+        if ProgramTestCase.bus is None:
+            ProgramTestCase.bus = xsession.AccessibilityBus().__enter__()
+            atexit.register(ProgramTestCase.bus.__exit__, None, None, None)
 
     def setUp(self):
         self.server = self.enterContext(xsession.XServer(**self.x_server))

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QScreen>
+#include <QTimer>
 
 #include <optional>
 
@@ -101,6 +102,56 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         }
+    }
+
+    // Return and keypad Enter press the focused button, as Space does.
+    void keysPressTheFocusedBerechnen_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    }
+    void keysPressTheFocusedBerechnen() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        weight()->setText(QStringLiteral("70"));
+        height()->setText(QStringLiteral("175"));
+        window_->berechnen()->setFocus();
+        QTest::keyClick(window_->berechnen(), key, modifiers);
+        QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
+    }
+
+    // In the boxes Return and Enter stay plain keys: no calculation.
+    void returnInABoxDoesNotCalculate() {
+        weight()->setText(QStringLiteral("70"));
+        height()->setText(QStringLiteral("175"));
+        for (QLineEdit* box : {weight(), height()}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        }
+        QCOMPARE(resultLine()->text(), QString());
+    }
+
+    // Each ends the running event loop as a click on "Beenden" does. (The offscreen platform has
+    // no desktop Quit keys: Ctrl+Q is tested end to end.)
+    void keysEndTheProgram_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return on Beenden") << "Button2" << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter on Beenden") << "Button2" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void keysEndTheProgram() {
+        QFETCH(QString, focused);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QWidget* target = window_->control<QWidget>(focused.toLatin1().constData());
+        target->setFocus();
+        QTimer::singleShot(0, [=] { QTest::keyClick(target, key, modifiers); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // the key did nothing
+        QCOMPARE(QApplication::exec(), 0);
     }
 
     void regionalSettingsChangeIsReadForTheNextCalculation() {
