@@ -41,6 +41,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ dpkg-dev qt6-base-dev qt6-base-dev-tools)
 FONT_PACKAGES=(fontconfig fonts-liberation2 fonts-dejavu-core)
 # To run the program on a private X server and drive it as a user and a screen reader would.
 HEADLESS_PACKAGES=(xvfb xdotool imagemagick python3-xlib python3-pyatspi at-spi2-core dbus-daemon)
+# The desktops the tests put the program on besides a bare X server: a dark GTK style given to Qt
+# by its GTK platform theme, and a Wayland compositor (sway, headless) typed into with wtype.
+DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
 # To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, and make
 # its ZIP and its installer (NSIS).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine fonts-wine googletest python3

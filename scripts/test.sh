@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
-require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
+require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
+    "${WINDOWS_PACKAGES[@]}" \
     tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream lintian devscripts diffoscope-minimal file \
     libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev clang libclang-rt-14-dev locales
 require_locales de_DE.UTF-8 fr_FR.UTF-8

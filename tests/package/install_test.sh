@@ -20,6 +20,9 @@ cd "$build_dir"
 cpack -G DEB >/dev/null
 deb=$(ls "$build_dir"/korpometer_*_amd64.deb)
 lintian --fail-on error,warning --info "$deb"
+# The face the fixed layout is measured in comes with the program; Qt's Wayland plugin is offered.
+dpkg-deb --field "$deb" Depends | grep -qw fonts-liberation2
+dpkg-deb --field "$deb" Recommends | grep -qw qt6-wayland
 trap 'apt-get remove -y -q korpometer >/dev/null' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb"
 

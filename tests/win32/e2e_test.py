@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """korpometer.exe under Wine on Xvfb, driven with real X input: its window, a calculation, the
-message for a missing number, the height spinner, and ending it."""
+message for a missing number, the height spinner, the keyboard alone, and ending it."""
 
 import os
 import time
@@ -164,6 +164,43 @@ class Accessibility(WindowsProgramTestCase):
         self.result_line_becomes("Dein BMI beträgt: 23")
         line = self.control("Static", "Dein BMI beträgt: 23")
         self.assertEqual(line.description, self.GUIDANCE)
+
+
+class Keyboard(WindowsProgramTestCase):
+    """Keys alone, the focus starting on Berechnen: Return or keypad Enter press the focused
+    button, and in the boxes they do nothing."""
+
+    def type_the_typical_figures(self):
+        self.app.key("Tab")
+        self.app.xdotool("type", "--delay", 40, "70")
+        self.app.key("Tab")  # the height's 140 selected
+        self.app.xdotool("type", "--delay", 40, "175")
+
+    def calculate_pressing(self, key):
+        self.type_the_typical_figures()
+        self.app.key("shift+Tab", "shift+Tab", key)
+        self.result_line_becomes("Dein BMI beträgt: 23")
+
+    def test_return_on_berechnen_calculates(self):
+        self.calculate_pressing("Return")
+
+    def test_keypad_enter_on_berechnen_calculates(self):
+        self.calculate_pressing("KP_Enter")
+
+    def test_return_in_the_boxes_does_not_calculate(self):
+        self.type_the_typical_figures()
+        # A digit typed after the keys shows they have arrived; the result line shows what they did.
+        self.app.key("Return", "KP_Enter", "End")
+        self.app.xdotool("type", "--delay", 40, "0")
+        self.height_becomes("1750")
+        self.app.key("shift+Tab", "Return", "KP_Enter", "End")
+        self.app.xdotool("type", "--delay", 40, "0")
+        wait_for(lambda: self.app.boxes()[0].text == "700", timeout=5, what="the weight 700")
+        self.assertEqual(self.app.result_line().text, "")
+
+    def test_return_on_beenden_ends_the_program_with_0(self):
+        self.app.key("shift+Tab", "Return")
+        self.assertEqual(self.app.wait_exit(), 0)
 
 
 class Exit(WindowsProgramTestCase):
