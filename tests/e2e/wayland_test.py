@@ -84,14 +84,16 @@ class Wayland(unittest.TestCase):
     def setUp(self):
         self.sway = self.enterContext(Sway())
         self.app = self.enterContext(KorpometerOnWayland(PROGRAM, self.sway))
+        # Keys sent before the window has taken the keyboard are lost: wait until the focus is in.
+        wait_for(lambda: self.app.focused(xsession.BERECHNEN), what="the focus on Berechnen")
 
     def test_a_native_wayland_window_named_as_its_desktop_file(self):
         window = self.app.window
         self.assertEqual((window["app_id"], window["name"], window["shell"]), ("korpometer", "Korpometer", "xdg_shell"))
 
     def test_the_typical_calculation_by_keyboard(self):
-        # The focus starts on Berechnen: Tab to the weight, Tab to the height (its 140 selected),
-        # back to Berechnen and Return.
+        # From Berechnen: Tab to the weight, Tab to the height (its 140 selected), back to
+        # Berechnen and Return.
         self.sway.keys("-k", "Tab", "70", "-k", "Tab", "175", "-M", "shift", "-k", "Tab", "-k", "Tab", "-m", "shift",
                        "-k", "Return")
         wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 23", what="the result line")
