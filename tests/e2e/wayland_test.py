@@ -56,8 +56,10 @@ class Sway:
         return found
 
     def keys(self, *arguments):
-        """Real key events to the focused window, as wtype's arguments (-k key, -M/-m modifier, text)."""
-        subprocess.run(["wtype", "-d", "40", *arguments], check=True,
+        """Real key events to the focused window, as wtype's arguments (-k key, -M/-m modifier,
+        text). wtype brings a keyboard of its own, whose key map the program takes first: a key
+        that came at once could be lost, so it waits a moment before the first."""
+        subprocess.run(["wtype", "-s", "500", "-d", "40", *arguments], check=True,
                        env=dict(os.environ, WAYLAND_DISPLAY=self.display))
 
 
