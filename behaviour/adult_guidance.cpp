@@ -25,21 +25,19 @@ constexpr Band kBands[] = {
     {400, "Adipositas Grad III"},
 };
 
-constexpr long double kNormalFrom = 18.5L;
-constexpr long double kNormalTo = 24.9L;
+const Extended kNormalFrom = ExactExtended(false, 37, -1); // 18.5
+// The nearest to 24.9: one correctly rounded division of exact whole numbers.
+const Extended kNormalTo = Extended(249) / Extended(10);
 constexpr long long kPlausibleFromTenths = 50;
 constexpr long long kPlausibleToTenths = 1500;
 // Beyond this no figure here is a person's, and the fixed form would grow long.
-constexpr long double kLargestShown = 1e15L;
+const Extended kLargestShown = ExactExtended(false, 1'000'000'000'000'000, 0);
 
 // The value with one decimal, exactly rounded from its binary value (halves to even), with a
 // period; nothing for values too large to be shown.
-std::optional<std::string> OneDecimal(long double value) {
+std::optional<std::string> OneDecimal(Extended value) {
     if (!(value > -kLargestShown && value < kLargestShown)) return std::nullopt;
-    char digits[40];
-    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 1);
-    if (error != std::errc()) return std::nullopt;
-    return std::string(digits, end);
+    return FixedOneDecimal(value);
 }
 
 long long Tenths(const std::string& oneDecimal) {
@@ -69,7 +67,7 @@ std::string AdultGuidance(const BmiTerms& terms, const NumberFormatSettings& set
     const auto band = std::find_if(std::rbegin(kBands), std::rend(kBands), [&](const Band& b) { return tenths >= b.fromTenths; });
     const char separator = settings.decimalSeparator;
     return "BMI " + InSeparator(*bmi, separator) + ": " + std::string(band->name) + ". Normalgewicht bei " +
-           NumberToText(static_cast<double>(terms.height), settings) + " cm: " + InSeparator(*normalFrom, separator) +
+           NumberToText(ToDouble(terms.height), settings) + " cm: " + InSeparator(*normalFrom, separator) +
            " bis " + InSeparator(*normalTo, separator) + " kg. Gilt für Erwachsene.";
 }
 

@@ -4,40 +4,38 @@
 // the compiler orders floating-point status flags.
 #include "korpometer/bmi.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace korpometer {
 namespace {
 
-constexpr long double kHundred = 100;
+constexpr Extended kHundred = 100;
 
 // Only a step that ends in an infinity or NaN can have failed: with operands that were not NaN
 // a NaN means an invalid operation, with finite operands an infinity means an overflow.
-long double Checked(long double result, long double x, long double y) {
-    if (std::isnan(result) && !std::isnan(x) && !std::isnan(y)) throw CalcError(FailureKind::InvalidOperation);
-    if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) throw CalcError(FailureKind::Overflow);
+Extended Checked(Extended result, Extended x, Extended y) {
+    if (IsNaN(result) && !IsNaN(x) && !IsNaN(y)) throw CalcError(FailureKind::InvalidOperation);
+    if (IsInf(result) && IsFinite(x) && IsFinite(y)) throw CalcError(FailureKind::Overflow);
     return result;
 }
 
-long double Multiply(long double x, long double y) { return Checked(x * y, x, y); }
+Extended Multiply(Extended x, Extended y) { return Checked(x * y, x, y); }
 
-long double Divide(long double x, long double y) {
+Extended Divide(Extended x, Extended y) {
     // 0/0 is invalid and any other finite x/0 a division by zero; an infinity or NaN over zero
     // is neither.
-    if (y == 0 && std::isfinite(x)) throw CalcError(x == 0 ? FailureKind::InvalidOperation : FailureKind::DivisionByZero);
+    if (y == 0 && IsFinite(x)) throw CalcError(x == 0 ? FailureKind::InvalidOperation : FailureKind::DivisionByZero);
     return Checked(x / y, x, y);
 }
 
 // Whole numbers from -2^63 up to 2^63 - 1 fit; 2^63 - 0.5 would round up out of that range.
-constexpr long double kSmallestRoundable = -0x1p63L;
-constexpr long double kFirstUnroundable = 0x1p63L - 0.5L;
+const Extended kSmallestRoundable = ExactExtended(true, 1, 63);
+const Extended kFirstUnroundable = ExactExtended(false, ~std::uint64_t{0}, -1); // 2^63 - 1/2
 
-// Half-to-even through a signed 64-bit whole number; zero comes back positive. The program
-// never leaves the default rounding mode, round to nearest with ties to even, so std::llrint
-// rounds exactly as required.
-double RoundedToWhole(long double bmi) {
+// Half-to-even through a signed 64-bit whole number; zero comes back positive.
+double RoundedToWhole(Extended bmi) {
     if (!(bmi >= kSmallestRoundable && bmi < kFirstUnroundable)) throw CalcError(FailureKind::InvalidOperation);
-    return static_cast<double>(std::llrint(bmi));
+    return static_cast<double>(RoundHalfEven(bmi));
 }
 
 } // namespace
@@ -53,11 +51,11 @@ const char* CalcError::what() const noexcept {
 }
 
 BmiTerms ComputeBmiTerms(std::string_view weight, std::string_view height, const NumberFormatSettings& settings) {
-    const long double h = TextToNumber(height, settings);
-    const long double a = Divide(h, kHundred);
+    const Extended h = TextToNumber(height, settings);
+    const Extended a = Divide(h, kHundred);
     // Multiplied before the second division, so b is ((h / 100) * h) / 100, not a squared.
-    const long double b = Divide(Multiply(h, a), kHundred);
-    const long double w = TextToNumber(weight, settings);
+    const Extended b = Divide(Multiply(h, a), kHundred);
+    const Extended w = TextToNumber(weight, settings);
     return {w, h, b, Divide(w, b)};
 }
 

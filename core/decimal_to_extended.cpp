@@ -6,26 +6,22 @@
 #include "big_uint.h"
 
 #include <array>
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <cstdlib>
 
 namespace korpometer {
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "the calculation needs the 80-bit extended format");
-
 constexpr int kSignificandBits = 64;
-constexpr int kMaxExponent = 16383;      // of the leading bit of the largest finite value
-constexpr int kLowestBitExponent = -16445; // of the smallest subnormal
 
 // Powers of ten up to 10^27 are exact in extended precision (5^27 < 2^64).
 constexpr int kLargestExactPowerOf10 = 27;
-constexpr std::array<long double, kLargestExactPowerOf10 + 1> kExactPowersOf10 = [] {
-    std::array<long double, kLargestExactPowerOf10 + 1> powers{};
-    long double power = 1;
-    for (auto& entry : powers) { entry = power; power *= 10; }
+const std::array<Extended, kLargestExactPowerOf10 + 1> kExactPowersOf10 = [] {
+    std::array<Extended, kLargestExactPowerOf10 + 1> powers{};
+    std::uint64_t powerOf5 = 1;
+    for (int k = 0; k <= kLargestExactPowerOf10; ++k, powerOf5 *= 5) {
+        powers[static_cast<std::size_t>(k)] = ExactExtended(false, powerOf5, k);
+    }
     return powers;
 }();
 
@@ -40,27 +36,9 @@ int DecimalDigits(UInt128 value) {
     return digits;
 }
 
-long double Signed(long double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
+Extended Signed(Extended magnitude, bool negative) { return negative ? -magnitude : magnitude; }
 
-// Rounds (quotient + a fraction that is non-zero exactly when `inexact`) * 2^exponent2, where the
-// quotient has at least two bits more than the significand keeps.
-long double RoundToExtended(UInt128 quotient, bool inexact, int exponent2) {
-    const int leadingExponent = quotient.BitWidth() - 1 + exponent2;
-    if (leadingExponent > kMaxExponent) return std::numeric_limits<long double>::infinity();
-    const int lowestKeptExponent = std::max(leadingExponent - (kSignificandBits - 1), kLowestBitExponent);
-    const int dropped = lowestKeptExponent - exponent2;
-    if (dropped > 127) return 0; // far below half of the lowest kept bit
-
-    const UInt128 one = 1;
-    UInt128 kept = quotient >> dropped;
-    const UInt128 rest = quotient & ((one << dropped) - 1);
-    const UInt128 half = one << (dropped - 1);
-    if (rest > half || (rest == half && (inexact || (kept.Low() & 1) != 0))) kept = kept + 1;
-    // A carry out of the top bit still converts exactly; past the range ldexp gives infinity.
-    return std::ldexp(kept.ToLongDouble(), lowestKeptExponent);
-}
-
-long double ExactConversion(UInt128 significand, int exponent10) {
+Extended ExactConversion(UInt128 significand, int exponent10, bool negative) {
     BigUint numerator(significand);
     BigUint denominator(1);
     if (exponent10 >= 0) numerator.MultiplyByPowerOf5(static_cast<unsigned>(exponent10));
@@ -81,25 +59,27 @@ long double ExactConversion(UInt128 significand, int exponent10) {
         }
         denominator.ShiftRightOne();
     }
-    return RoundToExtended(quotient, !numerator.IsZero(), exponent10 - shift);
+    // Rounded once, from the quotient's own bits and whether anything remained.
+    return ExtendedFromSoft(
+        SoftExtended::Nearest(negative, quotient.High(), quotient.Low(), !numerator.IsZero(), exponent10 - shift));
 }
 
 } // namespace
 
-long double DecimalToExtended(UInt128 significand, int exponent10, bool negative) {
+Extended DecimalToExtended(UInt128 significand, int exponent10, bool negative) {
     if (significand == 0) return Signed(0, negative);
 
     // Both operands exact, so the one rounding of the hardware operation is the only one.
     if (significand.High() == 0 && std::abs(exponent10) <= kLargestExactPowerOf10) {
-        const auto exact = static_cast<long double>(significand.Low());
-        const long double power = kExactPowersOf10[static_cast<std::size_t>(std::abs(exponent10))];
+        const Extended exact = ExtendedFromWhole(significand.Low());
+        const Extended power = kExactPowersOf10[static_cast<std::size_t>(std::abs(exponent10))];
         return Signed(exponent10 >= 0 ? exact * power : exact / power, negative);
     }
 
     const int magnitude = exponent10 + DecimalDigits(significand); // value < 10^magnitude
-    if (magnitude > kDigitsBeyondOverflow) return Signed(std::numeric_limits<long double>::infinity(), negative);
+    if (magnitude > kDigitsBeyondOverflow) return ExtendedInfinity(negative);
     if (magnitude <= kDigitsBelowUnderflow) return Signed(0, negative);
-    return Signed(ExactConversion(significand, exponent10), negative);
+    return ExactConversion(significand, exponent10, negative);
 }
 
 } // namespace korpometer

@@ -2,12 +2,13 @@
 // The extended value nearest to a decimal number, rounded once, ties to even.
 #pragma once
 
+#include "korpometer/extended.h"
 #include "uint128.h"
 
 namespace korpometer {
 
 // (-1 if negative) * significand * 10^exponent10. Beyond the extended range gives an infinity,
 // below half the smallest subnormal a zero, both with the sign.
-long double DecimalToExtended(UInt128 significand, int exponent10, bool negative);
+Extended DecimalToExtended(UInt128 significand, int exponent10, bool negative);
 
 } // namespace korpometer

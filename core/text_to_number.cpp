@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace korpometer {
@@ -67,18 +66,15 @@ private:
 };
 
 // The trimmed text: [sign] (Inf | Nan | digits [. digits] [(E|e) [sign] digits]).
-long double ReadNumber(std::string_view text) {
+Extended ReadNumber(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
     if (text.empty()) NotANumber();
-    if (IsWordIgnoringCase(text, "inf")) {
-        const long double infinity = std::numeric_limits<long double>::infinity();
-        return negative ? -infinity : infinity;
-    }
-    if (IsWordIgnoringCase(text, "nan")) return std::numeric_limits<long double>::quiet_NaN();
+    if (IsWordIgnoringCase(text, "inf")) return ExtendedInfinity(negative);
+    if (IsWordIgnoringCase(text, "nan")) return ExtendedQuietNaN();
 
     const char* at = text.data();
     const char* const end = at + text.size();
@@ -105,7 +101,7 @@ long double ReadNumber(std::string_view text) {
 
 } // namespace
 
-long double TextToNumber(std::string_view text, const NumberFormatSettings& settings) {
+Extended TextToNumber(std::string_view text, const NumberFormatSettings& settings) {
     const char decimal = settings.decimalSeparator;
     const char thousands = settings.thousandsSeparator;
     // One pass refuses separators that do not belong and finds the decimal separator.

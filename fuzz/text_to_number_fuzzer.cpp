@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SplitFuzzInput(data, size, input)) return 0;
     const auto expected = korpometer::reference::ReadNumber(input.second, input.settings);
     try {
-        const long double value = korpometer::TextToNumber(input.second, input.settings);
+        const long double value = korpometer::ToX87(korpometer::TextToNumber(input.second, input.settings));
         if (expected.failure) std::abort();
         const bool same = std::isnan(value) ? std::isnan(expected.value)
                                             : value == expected.value && std::signbit(value) == std::signbit(expected.value);

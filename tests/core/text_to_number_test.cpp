@@ -3,14 +3,13 @@
 #include "korpometer/bmi.h"
 
 #include "calc_failure.h"
+#include "extended_values.h"
 #include "number_formats.h"
 #include "shown.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <random>
 #include <string>
 
@@ -18,12 +17,11 @@ namespace korpometer {
 namespace {
 
 using namespace korpometer::test;
-using Limits = std::numeric_limits<long double>;
 
 struct Reading {
     NumberFormatSettings settings;
     std::string text;
-    long double expected;
+    Extended expected;
 };
 
 void PrintTo(const Reading& r, std::ostream* os) {
@@ -34,40 +32,40 @@ void PrintTo(const Reading& r, std::ostream* os) {
 class ReadsTest : public testing::TestWithParam<Reading> {};
 
 TEST_P(ReadsTest, GivesTheValue) {
-    const long double value = TextToNumber(GetParam().text, GetParam().settings);
+    const Extended value = TextToNumber(GetParam().text, GetParam().settings);
     EXPECT_EQ(value, GetParam().expected);
-    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().expected));
+    EXPECT_EQ(SignBit(value), SignBit(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(TextToNumber, ReadsTest, testing::Values(
-    Reading{kGerman, "72,5", 72.5L},
+    Reading{kGerman, "72,5", Exact(145, -1)},
     Reading{kGerman, "180,", 180},
     Reading{kGerman, " 180, ", 180},
     Reading{kGerman, "\t\r\n180\x01\x1f", 180},  // every byte below 33 is trimmed
     Reading{kGerman, "1,8e2", 180},
     Reading{kGerman, "1,8E+2", 180},
     Reading{kGerman, ",", 0},
-    Reading{kGerman, "-,", -0.0L},
+    Reading{kGerman, "-,", -Extended(0)},
     Reading{kGerman, "e5", 0},
-    Reading{kGerman, "-e5", -0.0L},
+    Reading{kGerman, "-e5", -Extended(0)},
     Reading{kGerman, "1E+", 1},                  // an exponent that is only a sign counts as 0
     Reading{kGerman, "1E-", 1},
     Reading{kGerman, "+5", 5},
     Reading{kGerman, "-70", -70},
     Reading{kGerman, "007", 7},
     Reading{kGerman, ",0001e4", 1},
-    Reading{kEnglish, "72.5", 72.5L},
-    Reading{kEnglish, "0.1", 0.1L},
-    Reading{kEnglish, "1.5e-3", 1.5e-3L},
-    Reading{kEnglish, "18446744073709551615", 0x1p64L - 1}, // 2^64 - 1: 64 significant bits, exact
-    Reading{kCommaAndBlank, "72,5", 72.5L},
-    Reading{kBothComma, "72,5", 72.5L},          // equal separators: the comma is the decimal one
-    Reading{kGerman, "inf", Limits::infinity()},
-    Reading{kGerman, "+InF", Limits::infinity()},
-    Reading{kGerman, "-INF", -Limits::infinity()}));
+    Reading{kEnglish, "72.5", Exact(145, -1)},
+    Reading{kEnglish, "0.1", WithBits(0x3FFB, 0xCCCCCCCCCCCCCCCD)},   // 0.1 rounded up in the 64th bit
+    Reading{kEnglish, "1.5e-3", WithBits(0x3FF5, 0xC49BA5E353F7CED9)},
+    Reading{kEnglish, "18446744073709551615", Exact(~std::uint64_t{0}, 0)}, // 2^64 - 1: 64 significant bits, exact
+    Reading{kCommaAndBlank, "72,5", Exact(145, -1)},
+    Reading{kBothComma, "72,5", Exact(145, -1)},   // equal separators: the comma is the decimal one
+    Reading{kGerman, "inf", kInfinity},
+    Reading{kGerman, "+InF", kInfinity},
+    Reading{kGerman, "-INF", -kInfinity}));
 
 TEST(TextToNumber, NanInAnyCase) {
-    for (const char* text : {"nan", "NaN", "-nAn", " NAN "}) EXPECT_TRUE(std::isnan(TextToNumber(text, kGerman))) << text;
+    for (const char* text : {"nan", "NaN", "-nAn", " NAN "}) EXPECT_TRUE(IsNaN(TextToNumber(text, kGerman))) << text;
 }
 
 struct Refusal {
@@ -127,33 +125,37 @@ TEST(TextToNumber, TrimmedLengthLimitIs255) {
 
 // Numbers beyond or below the extended range are not failures.
 TEST(TextToNumber, RangeEndsGiveInfinityOrZero) {
-    EXPECT_EQ(TextToNumber("1e5000", kGerman), Limits::infinity());
-    EXPECT_EQ(TextToNumber("-1e99999999999999999999", kGerman), -Limits::infinity());
-    EXPECT_EQ(TextToNumber("1,2e4932", kGerman), Limits::infinity());
-    EXPECT_EQ(TextToNumber("1,18973149535723176502e4932", kGerman), Limits::max());
-    EXPECT_EQ(TextToNumber("3,6451995318824746025e-4951", kGerman), Limits::denorm_min());
+    EXPECT_EQ(TextToNumber("1e5000", kGerman), kInfinity);
+    EXPECT_EQ(TextToNumber("-1e99999999999999999999", kGerman), -kInfinity);
+    EXPECT_EQ(TextToNumber("1,2e4932", kGerman), kInfinity);
+    EXPECT_EQ(TextToNumber("1,18973149535723176502e4932", kGerman), kLargestExtended);
+    EXPECT_EQ(TextToNumber("3,6451995318824746025e-4951", kGerman), kSmallestSubnormal);
     EXPECT_EQ(TextToNumber("1e-5000", kGerman), 0);
-    EXPECT_TRUE(std::signbit(TextToNumber("-1e-99999999999999999999", kGerman)));
+    EXPECT_TRUE(SignBit(TextToNumber("-1e-99999999999999999999", kGerman)));
 }
 
 // The first 28 significant digits are exact and the 29th rounds them, later ones only breaking a
 // tie. Near 2^64 the extended values are 2 apart, so 2^64 + 1 is an exact binary tie, which
 // shows what the decimal rounding delivered.
 TEST(TextToNumber, TwentyNinthDigitRoundsAndLaterDigitsBreakTies) {
-    const long double twoTo64 = 0x1p64L;
+    const Extended twoTo64 = Exact(1, 64);
+    const Extended twoTo64Plus2 = Exact((std::uint64_t{1} << 63) + 1, 1);
+    const Extended twoTo64Plus4 = Exact((std::uint64_t{1} << 63) + 2, 1);
     EXPECT_EQ(TextToNumber("18446744073709551617", kGerman), twoTo64);          // binary tie to even
-    EXPECT_EQ(TextToNumber("18446744073709551619", kGerman), twoTo64 + 4);
+    EXPECT_EQ(TextToNumber("18446744073709551619", kGerman), twoTo64Plus4);
     EXPECT_EQ(TextToNumber("18446744073709551617,000000001", kGerman), twoTo64);   // 29th digit 1: down
     EXPECT_EQ(TextToNumber("18446744073709551617,000000005", kGerman), twoTo64);   // exact half: to even
-    EXPECT_EQ(TextToNumber("18446744073709551617,0000000050000001", kGerman), twoTo64 + 2);
-    EXPECT_EQ(TextToNumber("18446744073709551617,000000006", kGerman), twoTo64 + 2);
-    EXPECT_EQ(TextToNumber("18446744073709551617,00000001", kGerman), twoTo64 + 2);
+    EXPECT_EQ(TextToNumber("18446744073709551617,0000000050000001", kGerman), twoTo64Plus2);
+    EXPECT_EQ(TextToNumber("18446744073709551617,000000006", kGerman), twoTo64Plus2);
+    EXPECT_EQ(TextToNumber("18446744073709551617,00000001", kGerman), twoTo64Plus2);
     // Near 2^52 the extended values are 2^-11 apart. The 28 digits end in an odd 5 and the 29th
     // is an exact half, so they round up to ...0626, just above the binary tie ...0625.
-    EXPECT_EQ(TextToNumber("4503599627370496,0002441406255", kGerman), 0x1p52L + 0x1p-11L);
+    EXPECT_EQ(TextToNumber("4503599627370496,0002441406255", kGerman), Exact((std::uint64_t{1} << 63) + 1, -11));
 }
 
-// Up to 28 digits the value is the nearest extended one, which glibc's strtold also delivers.
+#if defined(__x86_64__) || defined(__i386__)
+// Up to 28 digits the value is the nearest extended one, which glibc's strtold also delivers
+// where long double is the extended format.
 TEST(TextToNumber, AgreesWithStrtoldUpTo28Digits) {
     std::mt19937_64 random(20261214);
     for (int i = 0; i < 20000; ++i) {
@@ -163,10 +165,11 @@ TEST(TextToNumber, AgreesWithStrtoldUpTo28Digits) {
         const int exponent = static_cast<int>(random() % 9920) - 4980;
         text += (i % 4 == 0 ? "" : "e" + std::to_string(i % 2 == 0 ? exponent : exponent % 40));
         const long double expected = std::strtold(text.c_str(), nullptr);
-        const long double actual = TextToNumber(text, kEnglish);
+        const long double actual = ToX87(TextToNumber(text, kEnglish));
         ASSERT_EQ(actual, expected) << text;
     }
 }
+#endif
 
 } // namespace
 } // namespace korpometer

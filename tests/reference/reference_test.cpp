@@ -113,7 +113,7 @@ TEST(Reference, CoreAgreesBitForBit) {
         const std::string height = inputs.InFormat(inputs.Below(3) ? std::to_string(100 + inputs.Below(120)) : inputs.Number(), settings);
 
         for (const std::string& text : {weight, height}) {
-            const auto core = CoreOutcome<long double>([&] { return TextToNumber(text, settings); });
+            const auto core = CoreOutcome<long double>([&] { return ToX87(TextToNumber(text, settings)); });
             const auto expected = reference::ReadNumber(text, settings);
             if (!Same(core, expected)) {
                 ++differences;

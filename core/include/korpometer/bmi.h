@@ -3,6 +3,8 @@
 // texts into numbers, the BMI formula and the result line. Plain C++, no widget code.
 #pragma once
 
+#include "korpometer/extended.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
@@ -32,7 +34,7 @@ private:
 NumberFormatSettings ReadNumberFormatSettings();
 
 // Reads a typed number; throws CalcError(Conversion) for anything that is not one.
-long double TextToNumber(std::string_view text, const NumberFormatSettings& settings);
+Extended TextToNumber(std::string_view text, const NumberFormatSettings& settings);
 
 // General format with 15 significant digits, in the settings' decimal separator.
 std::string NumberToText(double value, const NumberFormatSettings& settings);
@@ -40,10 +42,10 @@ std::string NumberToText(double value, const NumberFormatSettings& settings);
 // The numbers the calculation works with before it rounds: the weight in kg, the height in cm,
 // the height squared in square metres ((height / 100) * height / 100) and their quotient.
 struct BmiTerms {
-    long double weight;
-    long double height;
-    long double heightSquared;
-    long double quotient;
+    Extended weight;
+    Extended height;
+    Extended heightSquared;
+    Extended quotient;
 };
 
 // Reads both texts (the height first) and divides; throws CalcError where either fails.
