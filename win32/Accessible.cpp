@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessible.h"
 
+#include "CommonControls.h"
 #include "Ole.h"
 
 #include <commctrl.h>
@@ -88,10 +89,10 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
             SUCCEEDED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, kIIDAccessible, reinterpret_cast<void**>(&standard))))
             return AnswerGetObject(new AnnotatedAccessible(standard, *annotation), wParam);
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(control, AnnotatedProc, kAnnotationSubclass);
+        CommonControls().RemoveWindowSubclass(control, AnnotatedProc, kAnnotationSubclass);
         delete annotation;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return CommonControls().DefSubclassProc(control, message, wParam, lParam);
 }
 
 } // namespace
@@ -137,6 +138,6 @@ HRESULT ToBstr(const wchar_t* text, BSTR* out) {
 }
 
 void Annotate(HWND control, AccessibleAnnotation annotation) {
-    SetWindowSubclass(control, AnnotatedProc, kAnnotationSubclass,
+    CommonControls().SetWindowSubclass(control, AnnotatedProc, kAnnotationSubclass,
                       reinterpret_cast<DWORD_PTR>(new AccessibleAnnotation(std::move(annotation))));
 }

@@ -3,8 +3,9 @@
 // object and given back to the system when that object goes.
 #pragma once
 
+#include "Theme.h"
+
 #include <windows.h>
-#include <uxtheme.h>
 
 #include <memory>
 #include <type_traits>
@@ -18,4 +19,4 @@ using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, HandleReleaser<Hand
 
 using OwnedFont = Owned<HFONT, DeleteObject>;
 using OwnedIcon = Owned<HICON, DestroyIcon>;
-using OwnedTheme = Owned<HTHEME, CloseThemeData>;
+using OwnedTheme = Owned<HTHEME, CloseTheme>;

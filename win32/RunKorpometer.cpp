@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunKorpometer.h"
 
+#include "CommonControls.h"
+#include "FailLoudly.h"
 #include "Unit1.h"
 
 #include "korpometer/number_format.h"
@@ -9,11 +11,14 @@
 #include <windows.h>
 
 int RunKorpometer(int showCommand, const std::function<void(TForm1&)>& beforeLoop) {
+    // Before anything loads a DLL: only from the system folder, never from beside the program,
+    // which may sit in Downloads among whatever a web page dropped there.
+    if (!SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32)) FailLoudly(L"SetDefaultDllDirectories");
     korpometer::NumberFormat numberFormat;
     const std::wstring applicationTitle = L"Korpometer";
     // The buttons, boxes and labels, and the result line's tooltip.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&controls);
+    CommonControls().InitCommonControlsEx(&controls);
 
     TForm1 Form1(numberFormat, applicationTitle);
     Form1.show(showCommand);

@@ -3,6 +3,8 @@
 // access key.
 #include "ShowMessage.h"
 
+#include "CommonControls.h"
+
 #include <commctrl.h>
 
 void ShowMessage(HWND owner, const std::wstring& caption, const std::wstring& text) {
@@ -17,5 +19,5 @@ void ShowMessage(HWND owner, const std::wstring& caption, const std::wstring& te
     config.cButtons = 1;
     config.pButtons = &ok;
     config.nDefaultButton = IDOK;
-    TaskDialogIndirect(&config, nullptr, nullptr, nullptr);
+    CommonControls().TaskDialogIndirect(&config, nullptr, nullptr, nullptr);
 }

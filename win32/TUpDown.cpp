@@ -2,6 +2,7 @@
 // The arrows' window: painting, hit-testing, mouse capture and the repeat timer.
 #include "TUpDown.h"
 
+#include "CommonControls.h"
 #include "FailLoudly.h"
 #include "Ole.h"
 #include "RoutedWindow.h"
@@ -62,14 +63,14 @@ TUpDown::TUpDown(HWND parent, const ControlLayout& layout, const SpinnerRange& r
     OrFailLoudly(CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top, bounds.width,
                                  bounds.height, parent, nullptr, GetModuleHandleW(nullptr), this),
                  L"CreateWindowExW(TUpDown)");
-    theme_.reset(OpenThemeData(window_, L"Spin"));
+    theme_.reset(OpenTheme(window_, L"Spin"));
     repeatTimer_.window = window_;
     boxText_.box = box;
     model_.setMinimum(range.minimum);
     model_.setMaximum(range.maximum);
     model_.setPosition(range.position);
     model_.bind(boxText_, numberFormat);
-    SetWindowSubclass(box, BoxProc, kBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
+    CommonControls().SetWindowSubclass(box, BoxProc, kBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
     followBox();
 }
 
@@ -124,7 +125,7 @@ LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return AnswerGetObject(new TUpDownAccessible(window_), wParam);
         return DefWindowProcW(window_, message, wParam, lParam);
     case WM_THEMECHANGED:
-        theme_.reset(OpenThemeData(window_, L"Spin"));
+        theme_.reset(OpenTheme(window_, L"Spin"));
         break;
     case WM_NCDESTROY:
         theme_.reset();
@@ -152,12 +153,12 @@ LRESULT CALLBACK TUpDown::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM 
         upDown->followBox();
         break;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(box, BoxProc, kBoxSubclass);
+        CommonControls().RemoveWindowSubclass(box, BoxProc, kBoxSubclass);
         break;
     default:
         break;
     }
-    return DefSubclassProc(box, message, wParam, lParam);
+    return CommonControls().DefSubclassProc(box, message, wParam, lParam);
 }
 
 void TUpDown::followBox() {
@@ -180,7 +181,7 @@ void TUpDown::paint() {
             const int part = i == 0 ? SPNP_UP : SPNP_DOWN;
             const int state = i == 0 ? static_cast<int>(pressed ? UPS_PRESSED : UPS_NORMAL)
                                      : static_cast<int>(pressed ? DNS_PRESSED : DNS_NORMAL);
-            DrawThemeBackground(theme_.get(), dc, part, state, &halves[i], nullptr);
+            DrawThemePart(theme_.get(), dc, part, state, halves[i]);
         } else {
             RECT rect = halves[i];
             DrawFrameControl(dc, &rect, DFC_SCROLL, (i == 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | (pressed ? DFCS_PUSHED : 0));

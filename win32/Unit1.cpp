@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Accessible.h"
+#include "CommonControls.h"
 #include "FailLoudly.h"
 #include "ShowMessage.h"
 #include "Unit1Layout.h"
@@ -72,7 +73,7 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationT
     addResultLineTooltip();
     annotateForScreenReaders();
 
-    SetWindowSubclass(Edit1, WeightBoxProc, kWeightBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
+    CommonControls().SetWindowSubclass(Edit1, WeightBoxProc, kWeightBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
 
 TForm1::~TForm1() { DestroyWindow(window_); }
@@ -254,12 +255,12 @@ LRESULT CALLBACK TForm1::WeightBoxProc(HWND box, UINT message, WPARAM wParam, LP
         form->pointerInWeightBox_ = false;
         break;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(box, WeightBoxProc, kWeightBoxSubclass);
+        CommonControls().RemoveWindowSubclass(box, WeightBoxProc, kWeightBoxSubclass);
         break;
     default:
         break;
     }
-    return DefSubclassProc(box, message, wParam, lParam);
+    return CommonControls().DefSubclassProc(box, message, wParam, lParam);
 }
 
 void TForm1::Button1Click(HWND /*Sender*/) {

@@ -3,6 +3,8 @@
 message for a missing number, the height spinner, the keyboard alone, and ending it."""
 
 import os
+import shutil
+import tempfile
 import time
 import unittest
 
@@ -227,6 +229,26 @@ class FailingStart(unittest.TestCase):
         self.assertIn("Korpometer kann nicht starten: RegisterClassExW(TForm1) ist fehlgeschlagen", texts[0])
         program.close_box()
         self.assertEqual(program.wait_exit(), 1)
+
+
+class PlantedDlls(unittest.TestCase):
+    """Unpacked into Downloads, where a web page can drop any file: DLLs planted beside the program
+    under the names of the system DLLs it loads are not loaded, also where the search looks in the
+    program's folder first, as Windows does for DLLs that are not KnownDLLs (Wine, told to prefer
+    DLLs found there for those names)."""
+
+    def test_dlls_beside_the_program_are_not_loaded_even_when_a_screen_reader_asks(self):
+        folder = tempfile.mkdtemp(prefix="korpometer-downloads-")
+        self.addCleanup(shutil.rmtree, folder)
+        shutil.copy(PROGRAM, folder)
+        planted = os.environ["PLANTED_DLLS"].split(",")
+        for dll in planted:
+            shutil.copy(dll, folder)
+        program = WineKorpometer(os.path.join(folder, os.path.basename(PROGRAM)), PROBE, SESSION,
+                                 {"LC_ALL": "en_US.UTF-8", "WINEDLLOVERRIDES": "oleacc,uxtheme=n,b"})
+        with program as app:
+            self.assertIn("Gewicht in kg", [c.name for c in app.accessible()])  # a screen reader asked
+        self.assertEqual([name for name in os.listdir(folder) if name.endswith(".loaded")], [])
 
 
 class Properties(unittest.TestCase):
