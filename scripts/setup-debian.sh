@@ -46,7 +46,8 @@ HEADLESS_PACKAGES=(xvfb xdotool imagemagick python3-xlib python3-pyatspi at-spi2
 DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
 # To cross-build the core and the behaviour library for 64-bit ARM and run their tests under qemu.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
-# To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, and make
-# its ZIP and its installer (NSIS).
+# To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its
+# ZIP and its installer (NSIS), and sign them (osslsigncode; the test makes a throwaway
+# certificate with openssl and looks into the installer with 7-Zip).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine fonts-wine googletest python3
-                  xvfb xdotool imagemagick nsis unzip)
+                  xvfb xdotool imagemagick nsis unzip osslsigncode openssl p7zip-full)

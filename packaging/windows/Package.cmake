@@ -21,6 +21,15 @@ set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # NSIS stores each file's date in the installer; without it, one commit's installers differ by
 # when it was checked out and built.
 set(CPACK_NSIS_DEFINES "SetDateSave off")
+
+# Signed where the environment names a certificate when cpack runs (KORPOMETER_SIGN_PKCS12 and
+# KORPOMETER_SIGN_PASSWORD_FILE): the program before it is packed, the installer and its
+# uninstaller as NSIS makes them (packaging/CPackProjectConfig.cmake).
+set(CPACK_KORPOMETER_SIGN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sign.sh)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SignProgram.cmake)
+if(NOT DEFINED ENV{KORPOMETER_SIGN_PKCS12} OR NOT DEFINED ENV{KORPOMETER_SIGN_PASSWORD_FILE})
+  message(STATUS "Windows packages: not signed (no KORPOMETER_SIGN_PKCS12 and KORPOMETER_SIGN_PASSWORD_FILE)")
+endif()
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 endif()
