@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <ostream>
 
 namespace korpometer {
 namespace {
@@ -257,13 +256,6 @@ std::string FixedOneDecimal(SoftExtended x) {
         tenths = u.exponent2 >= 0 ? (timesTen << u.exponent2).Low() : WholeHalfEven(timesTen, u.exponent2);
     }
     return (SignBit(x) ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
-std::ostream& operator<<(std::ostream& out, SoftExtended x) {
-    const auto flags = out.flags();
-    out << ToDouble(x) << " [0x" << std::hex << x.SignAndExponent() << ":" << x.Significand() << "]";
-    out.flags(flags);
-    return out;
 }
 
 } // namespace korpometer

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Windows start-up under the same warm Wine, side by side: Korpometer shown and painted (a)
-against a plain empty window built the same way (b), alternated N times; prints the medians of
-wall time, their ratio, and the executables' sizes as built and stripped. Needs the Wine session
+against the same window and ten controls built with plain Win32 (c), the fair comparison, and a
+plain empty window (b), all built the same way, alternated N times; prints the medians of wall
+time, the ratios a/c and a/b, and the executables' sizes as built and stripped. Needs the Wine session
 of the windows preset (scripts/wine.sh start).
 
     /usr/bin/python3 bench/windows/startup.py build/windows [N]"""
@@ -16,6 +17,7 @@ import time
 PROGRAMS = {
     "a: Korpometer": "bench/windows/korpometer_first_paint.exe",
     "b: empty window": "bench/windows/empty_window_first_paint.exe",
+    "c: plain controls": "bench/windows/plain_controls_first_paint.exe",
 }
 
 
@@ -51,6 +53,7 @@ def main():
     print(f"Start-up to the window shown and painted under Wine, medians of {runs} alternated runs:")
     for name, wall in medians.items():
         print(f"{name:20} {wall:9.1f} ms")
+    print(f"{'a/c':20} {medians['a: Korpometer'] / medians['c: plain controls']:9.2f}")
     print(f"{'a/b':20} {medians['a: Korpometer'] / medians['b: empty window']:9.2f}")
     for name in ("win32/korpometer.exe", "bench/windows/empty_window_first_paint.exe"):
         path = os.path.join(build, name)

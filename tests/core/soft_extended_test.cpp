@@ -3,6 +3,7 @@
 // aimed at where rounding is hard: ties, exact results, the overflow and underflow edges,
 // subnormals, NaNs and signed zeros. KORPOMETER_DIFFERENTIAL_CASES sets how many in all (default
 // ten million); the x87 is the reference, so where the two differ the software is wrong.
+#include "extended_values.h"
 #include "korpometer/soft_extended.h"
 
 #include <gtest/gtest.h>

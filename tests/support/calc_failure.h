@@ -3,6 +3,7 @@
 // gave instead.
 #pragma once
 
+#include "extended_values.h"
 #include "korpometer/bmi.h"
 
 #include <gtest/gtest.h>

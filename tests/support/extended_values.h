@@ -6,6 +6,20 @@
 #include "korpometer/extended.h"
 
 #include <cstdint>
+#include <ostream>
+
+namespace korpometer {
+
+// Its bits and, roughly, its value, for test messages. (Not in the core: iostreams would come
+// into every program with it.)
+inline std::ostream& operator<<(std::ostream& out, SoftExtended x) {
+    const auto flags = out.flags();
+    out << ToDouble(x) << " [0x" << std::hex << x.SignAndExponent() << ":" << x.Significand() << "]";
+    out.flags(flags);
+    return out;
+}
+
+} // namespace korpometer
 
 namespace korpometer::test {
 

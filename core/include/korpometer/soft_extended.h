@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 
 namespace korpometer {
@@ -91,8 +90,5 @@ long long RoundHalfEven(SoftExtended x);
 // The exact value rounded to one decimal, ties to even, with a period: "-0.0", "22.9". For a
 // finite x below 10^15 in magnitude.
 std::string FixedOneDecimal(SoftExtended x);
-
-// Its bits and, roughly, its value: for test messages.
-std::ostream& operator<<(std::ostream& out, SoftExtended x);
 
 } // namespace korpometer
