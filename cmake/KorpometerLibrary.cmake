@@ -6,18 +6,20 @@
 # software; where KORPOMETER_SOFTWARE_TWINS is on, korpometer::<name>_software is the same
 # library with it in software, built only for the targets that link it.
 function(korpometer_library name)
-  add_library(korpometer_${name} STATIC ${ARGN})
-  add_library(korpometer::${name} ALIAS korpometer_${name})
-  target_include_directories(korpometer_${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
-  target_compile_features(korpometer_${name} PUBLIC cxx_std_20)
+  korpometer_add_library(${name} "" ${ARGN})
   if(KORPOMETER_SOFTWARE_EXTENDED)
     target_compile_definitions(korpometer_${name} PUBLIC KORPOMETER_SOFTWARE_EXTENDED=1)
   endif()
   if(KORPOMETER_SOFTWARE_TWINS)
-    add_library(korpometer_${name}_software STATIC EXCLUDE_FROM_ALL ${ARGN})
-    add_library(korpometer::${name}_software ALIAS korpometer_${name}_software)
-    target_include_directories(korpometer_${name}_software PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
-    target_compile_features(korpometer_${name}_software PUBLIC cxx_std_20)
+    korpometer_add_library(${name}_software EXCLUDE_FROM_ALL ${ARGN})
     target_compile_definitions(korpometer_${name}_software PUBLIC KORPOMETER_SOFTWARE_EXTENDED=1)
   endif()
+endfunction()
+
+# One library of the two: its target, alias, public headers and standard.
+function(korpometer_add_library name exclusion)
+  add_library(korpometer_${name} STATIC ${exclusion} ${ARGN})
+  add_library(korpometer::${name} ALIAS korpometer_${name})
+  target_include_directories(korpometer_${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
+  target_compile_features(korpometer_${name} PUBLIC cxx_std_20)
 endfunction()

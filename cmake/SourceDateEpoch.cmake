@@ -57,5 +57,5 @@ endif()
 set(stamped "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${KORPOMETER_SOURCE_DATE_EPOCH}")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${stamped}")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${stamped}")
-# cpack stamps archive entries, and its strip a Windows program anew (packaging/CPackTime.cmake).
+# cpack stamps archive entries, and its strip a Windows program anew (packaging/CPackProjectConfig.cmake).
 set(CPACK_KORPOMETER_SOURCE_DATE_EPOCH ${KORPOMETER_SOURCE_DATE_EPOCH})

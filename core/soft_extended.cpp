@@ -29,6 +29,8 @@ struct Format {
 };
 constexpr Format kExtended{64, -16445, 16383};
 constexpr Format kDouble{53, -1074, 1023};
+// Whole numbers, as wide as the integers here: rounding to one is rounding to this format.
+constexpr Format kWholeNumbers{128, 0, 127};
 
 // significand * 2^exponent2, or an infinity.
 struct Rounded {
@@ -119,16 +121,9 @@ SoftExtended PropagatedNaN(SoftExtended a, SoftExtended b) {
 
 SoftExtended Zero(bool negative) { return SoftExtended::FromBits(negative ? kSignBit : 0, 0); }
 
-// Rounds significand * 2^exponent2 (exponent2 < 0) to a whole number, ties to even.
+// significand * 2^exponent2 rounded to a whole number, ties to even; the callers' fit 64 bits.
 std::uint64_t WholeHalfEven(UInt128 significand, int exponent2) {
-    const int shift = -exponent2;
-    if (shift > significand.BitWidth()) return 0; // below one half
-    const UInt128 one = 1;
-    const UInt128 kept = shift == 128 ? UInt128(0) : significand >> shift;
-    const UInt128 rest = shift == 128 ? significand : significand & ((one << shift) - 1);
-    const UInt128 half = one << (shift - 1);
-    const bool up = rest > half || (rest == half && (kept.Low() & 1) != 0);
-    return kept.Low() + (up ? 1 : 0);
+    return RoundTo(kWholeNumbers, significand, false, exponent2).significand.Low();
 }
 
 } // namespace
@@ -244,7 +239,7 @@ double ToDouble(SoftExtended x) {
 long long RoundHalfEven(SoftExtended x) {
     if (KindOf(x) == Kind::Zero) return 0;
     const Unpacked u = Normalised(x);
-    const std::uint64_t magnitude = u.exponent2 >= 0 ? u.significand << u.exponent2 : WholeHalfEven(u.significand, u.exponent2);
+    const std::uint64_t magnitude = WholeHalfEven(u.significand, u.exponent2);
     return static_cast<long long>(SignBit(x) ? 0 - magnitude : magnitude);
 }
 
@@ -252,8 +247,7 @@ std::string FixedOneDecimal(SoftExtended x) {
     std::uint64_t tenths = 0;
     if (KindOf(x) != Kind::Zero) {
         const Unpacked u = Normalised(x);
-        const UInt128 timesTen = FullProduct(u.significand, 10);
-        tenths = u.exponent2 >= 0 ? (timesTen << u.exponent2).Low() : WholeHalfEven(timesTen, u.exponent2);
+        tenths = WholeHalfEven(FullProduct(u.significand, 10), u.exponent2);
     }
     return (SignBit(x) ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }

@@ -4,8 +4,9 @@
 // x87, with the arithmetic in software, and for other CPUs must give the very same lines; it
 // prints them (--print) or their fingerprint, which --expect compares.
 //   bmi_results [--print | --expect <fingerprint>] <corpus folder>...
-// A corpus file holds the fuzzers' input: two separators, a length byte, the weight and height
-// texts. After the files come generated cases aimed at where the arithmetic is hard.
+// A corpus file holds the fuzzers' input (fuzz_input.h): two separators, a length byte, the
+// weight and height texts. After the files come generated cases aimed at where the arithmetic is hard.
+#include "fuzz_input.h"
 #include "korpometer/adult_guidance.h"
 #include "korpometer/bmi.h"
 
@@ -83,10 +84,9 @@ std::vector<Case> CorpusFiles(const char* folder) {
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (bytes.size() < 3) continue;
-        const std::string texts = bytes.substr(3);
-        const std::size_t first = texts.empty() ? 0 : static_cast<unsigned char>(bytes[2]) % (texts.size() + 1);
-        cases.push_back({{bytes[0], bytes[1]}, texts.substr(0, first), texts.substr(first)});
+        FuzzInput input;
+        if (!SplitFuzzInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), input)) continue;
+        cases.push_back({input.settings, std::string(input.first), std::string(input.second)});
     }
     return cases;
 }
