@@ -18,6 +18,21 @@ require_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# 32-bit Wine, to run the 32-bit Windows program and the installer (a 32-bit program) and their
+# tests, where this machine runs 32-bit code at all (scripts/runs-32bit.sh; elsewhere those
+# tests are skipped). Debian packages it for the i386 architecture, which dpkg is told of first.
+require_wine32() {
+    scripts/runs-32bit.sh >/dev/null || return 0
+    dpkg --print-foreign-architectures | grep -qx i386 && { require_packages wine32:i386; return; }
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Korpometer's 32-bit Windows tests need 32-bit Wine. Install it with:" >&2
+        echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install wine32:i386" >&2
+        exit 1
+    fi
+    dpkg --add-architecture i386
+    require_packages wine32:i386
+}
+
 # The locale tests read the separators of real German and French locales.
 require_locales() {
     local name missing=()

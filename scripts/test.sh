@@ -3,7 +3,7 @@
 # Builds Korpometer and runs every test: optimised as shipped (release), under AddressSanitizer
 # and UndefinedBehaviorSanitizer with the extended arithmetic in software (asan), the fuzzers for
 # a minute each (fuzz), the Windows program cross-built and tested under Wine (windows), the
-# 32-bit Windows program built and its executable's header tested (windows-i686), and the core
+# 32-bit Windows program likewise under 32-bit Wine (windows-i686), and the core
 # and behaviour library for 64-bit ARM under qemu (linux-arm64). Name presets to run only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,22 +13,30 @@ require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAG
     "${WINDOWS_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" \
     tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream lintian devscripts diffoscope-minimal file \
     libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev clang libclang-rt-14-dev locales
+require_wine32
 require_locales de_DE.UTF-8 fr_FR.UTF-8
 
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64)
 for preset in "${presets[@]}"; do
     echo "=== $preset ==="
-    if [ "$preset" = windows ]; then
-        # The build lists the test programs' tests by running them, so Wine runs from here on.
-        scripts/wine.sh start
-        trap 'scripts/wine.sh stop' EXIT
+    # The build lists the test programs' tests by running them, so Wine runs from here on: 64-bit
+    # Wine for the 64-bit program; 32-bit Wine for the 32-bit one, where this machine runs it
+    # (elsewhere the build reports those tests as skipped).
+    wine=
+    case "$preset" in
+    windows) wine=win64 ;;
+    windows-i686) scripts/runs-32bit.sh >/dev/null && wine=win32 ;;
+    esac
+    if [ -n "$wine" ]; then
+        scripts/wine.sh start "build/$preset" "$wine"
+        trap 'scripts/wine.sh stop "build/$preset"' EXIT
     fi
     cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset"
-    if [ "$preset" = windows ]; then
-        scripts/wine.sh stop
+    if [ -n "$wine" ]; then
+        scripts/wine.sh stop "build/$preset"
         trap - EXIT
     fi
 done

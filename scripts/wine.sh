@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts or stops the Wine session that the Windows build's tests run in: a private X server
-# for Wine's desktop, a persistent Wine server and a booted prefix, all in build/windows/.
+# Starts or stops a Wine session that a Windows build's tests run in: a private X server for
+# Wine's desktop, a persistent Wine server and a booted prefix, all in that build's folder. The
+# 64-bit build's session is 64-bit Wine (which also runs 32-bit programs such as the installer,
+# where this machine runs 32-bit code); the 32-bit build's is 32-bit Wine in a prefix of its own,
+# which 32-bit Wine must have made, with its own Wine server.
 # Started once, before the build (which runs the test programs to list their tests), with no
 # pipe as anyone's input or output: a server that inherits the pipe of ninja or ctest keeps them
 # waiting for it. Wine's desktop needs an X server when it starts, or no window ever shows.
-#   scripts/wine.sh start|stop
-#   scripts/wine.sh run program.exe [arguments]   runs a Windows program in the session, on its
-#                                                 X server: the windows preset's test runner
+#   scripts/wine.sh start <build folder> win64|win32
+#   scripts/wine.sh stop <build folder>
+#   scripts/wine.sh run <build folder> program.exe [arguments]
+#       runs a Windows program in the session, on its X server: the Windows presets' test runner
+# The session's Wine loader is in <build folder>/wine-loader for the tests to start programs with.
 set -euo pipefail
-session="$(cd "$(dirname "$0")/.." && pwd)/build/windows"
+command=$1
+session=$(mkdir -p "$2" && cd "$2" && pwd)
+shift 2
 export WINEPREFIX="$session/wineprefix" WINEDEBUG=-all
 
-case "$1" in
+case "$command" in
 start)
+    case "$1" in
+    win64) loader=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver64 ;;
+    win32) loader=/usr/lib/wine/wine server=/usr/lib/wine/wineserver32 ;;
+    esac
+    export WINEARCH=$1
+    echo "$loader" >"$session/wine-loader"
+    echo "$server" >"$session/wine-server"
     mkdir -p "$WINEPREFIX"
     rm -f "$session/wine-display"
     setsid Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
@@ -21,18 +35,17 @@ start)
     echo $! >"$session/wine-xvfb.pid"
     for _ in $(seq 100); do [ -s "$session/wine-display" ] && break; sleep 0.1; done
     export DISPLAY=":$(head -n1 "$session/wine-display")"
-    wineserver -p </dev/null >/dev/null 2>&1
-    /usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
+    "$server" -p </dev/null >/dev/null 2>&1
+    "$loader" wineboot --init </dev/null >/dev/null 2>&1
     # The first program waits until the prefix is ready; the tests should not pay for that.
-    /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1
+    "$loader" cmd /c exit </dev/null >/dev/null 2>&1
     ;;
 run)
-    shift
     [ -s "$session/wine-display" ] && export DISPLAY=":$(head -n1 "$session/wine-display")"
-    exec /usr/lib/wine/wine64 "$@"
+    exec "$(cat "$session/wine-loader")" "$@"
     ;;
 stop)
-    wineserver -k </dev/null >/dev/null 2>&1 || true
+    [ -f "$session/wine-server" ] && "$(cat "$session/wine-server")" -k </dev/null >/dev/null 2>&1 || true
     [ -f "$session/wine-xvfb.pid" ] && kill "$(cat "$session/wine-xvfb.pid")" 2>/dev/null || true
     rm -f "$session/wine-xvfb.pid" "$session/wine-display"
     ;;

@@ -10,6 +10,9 @@
 namespace korpometer {
 namespace {
 
+// 32-bit targets have no unsigned __int128: there the 64-bit builds' comparison stands, and the
+// 32-bit program's results are compared bit for bit with theirs (bmi_results).
+#ifdef __SIZEOF_INT128__
 __extension__ using Native = unsigned __int128;
 
 Native AsNative(const UInt128& value) { return (Native{value.High()} << 64) | value.Low(); }
@@ -58,6 +61,8 @@ TEST_F(UInt128Test, EveryShiftWidth) {
         }
     }
 }
+
+#endif
 
 TEST(UInt128, BitWidthAndLongDouble) {
     EXPECT_EQ(UInt128(0).BitWidth(), 0);

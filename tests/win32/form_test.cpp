@@ -47,18 +47,23 @@ protected:
         return WindowText(at(kLabel2));
     }
 
+    struct TooltipSearch {
+        HWND owner;
+        HWND tooltip = nullptr;
+    };
+
+    // Called back with Windows' calling convention (stdcall on 32-bit Windows), which a lambda lacks.
+    static BOOL CALLBACK FindTooltip(HWND window, LPARAM search) {
+        auto* s = reinterpret_cast<TooltipSearch*>(search);
+        wchar_t name[64];
+        GetClassNameW(window, name, 64);
+        if (GetWindow(window, GW_OWNER) == s->owner && std::wstring(name) == TOOLTIPS_CLASSW) s->tooltip = window;
+        return TRUE;
+    }
+
     std::wstring tooltipOf(HWND tool) {
-        struct Search {
-            HWND owner;
-            HWND tooltip = nullptr;
-        } search{form.handle()};
-        EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM found) {
-            auto* s = reinterpret_cast<Search*>(found);
-            wchar_t name[64];
-            GetClassNameW(window, name, 64);
-            if (GetWindow(window, GW_OWNER) == s->owner && std::wstring(name) == TOOLTIPS_CLASSW) s->tooltip = window;
-            return TRUE;
-        }, reinterpret_cast<LPARAM>(&search));
+        TooltipSearch search{form.handle()};
+        EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&search));
         wchar_t text[512] = L"";
         TTTOOLINFOW info{};
         info.cbSize = sizeof info;

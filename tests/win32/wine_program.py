@@ -61,13 +61,19 @@ def session_display(session):
         return ":" + announced.readline().strip()
 
 
+def session_loader(session):
+    """The Wine the session runs: 64-bit Wine for the 64-bit build, 32-bit Wine for the 32-bit."""
+    with open(os.path.join(session, "wine-loader")) as announced:
+        return announced.readline().strip()
+
+
 def file_properties(program, probe, session):
     """What Windows shows in a program's properties (its version resource), read with
     GetFileVersionInfoW under the session's Wine: {"fixed": (file version, product version),
     "language": ..., "ProductName": ..., ...}."""
     environment = dict(os.environ, WINEDEBUG="-all", WINEPREFIX=os.path.join(session, "wineprefix"))
     windows_path = "Z:" + os.path.abspath(program).replace("/", "\\")
-    run = subprocess.run(["/usr/lib/wine/wine64", probe, "version", windows_path], env=environment, check=True,
+    run = subprocess.run([session_loader(session), probe, "version", windows_path], env=environment, check=True,
                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
     properties = {}
     for line in run.stdout.decode("utf-8").splitlines():
@@ -80,12 +86,13 @@ class WineKorpometer:
     def __init__(self, program, probe, session, environment=None):
         self.program = program
         self.probe = probe
+        self.loader = session_loader(session)
         self.environment = dict(os.environ, DISPLAY=session_display(session), WINEDEBUG="-all",
                                 WINEPREFIX=os.path.join(session, "wineprefix"))
         self.environment.update(environment or {})
 
     def launch(self):
-        self.process = subprocess.Popen(["/usr/lib/wine/wine64", self.program], env=self.environment,
+        self.process = subprocess.Popen([self.loader, self.program], env=self.environment,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def __enter__(self):
@@ -136,7 +143,7 @@ class WineKorpometer:
     def listen_to_value_changes(self, milliseconds):
         """A screen reader's event hook on the program for that long, started; read it with
         heard_value_changes once the time is up."""
-        self.listener = subprocess.Popen(["/usr/lib/wine/wine64", self.probe, "listen", TITLE, str(milliseconds)],
+        self.listener = subprocess.Popen([self.loader, self.probe, "listen", TITLE, str(milliseconds)],
                                          env=self.environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                          stderr=subprocess.DEVNULL, text=True, encoding="utf-8")
         if self.listener.stdout.readline().strip() != "listening":
@@ -217,7 +224,7 @@ class WineKorpometer:
         failure = ""
         for _ in range(attempts):
             try:
-                run = subprocess.run(["/usr/lib/wine/wine64", self.probe, command, TITLE, *arguments], env=self.environment,
+                run = subprocess.run([self.loader, self.probe, command, TITLE, *arguments], env=self.environment,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                      timeout=20)
             except subprocess.TimeoutExpired:
