@@ -16,7 +16,7 @@ int RunKorpometer(int showCommand, const std::function<void(TForm1&)>& beforeLoo
     if (!SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32)) FailLoudly(L"SetDefaultDllDirectories");
     korpometer::NumberFormat numberFormat;
     const std::wstring applicationTitle = L"Korpometer";
-    // The buttons, boxes and labels, and the result line's tooltip.
+    // The buttons, boxes and labels, and (with the first result) the result line's tooltip.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     CommonControls().InitCommonControlsEx(&controls);
 

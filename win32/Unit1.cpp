@@ -70,7 +70,6 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationT
 
     CreateForm1Controls(*this);
     UpDown1->model().onChanging([this](bool& allowChange) { UpDown1Changing(UpDown1->handle(), allowChange); });
-    addResultLineTooltip();
     annotateForScreenReaders();
 
     CommonControls().SetWindowSubclass(Edit1, WeightBoxProc, kWeightBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
@@ -78,7 +77,8 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationT
 
 TForm1::~TForm1() { DestroyWindow(window_); }
 
-// What the result means, shown when the pointer rests on the result line; empty, it never shows.
+// What the result means, shown when the pointer rests on the result line. Made with the first
+// result that has a meaning: a tooltip is a window of its own, which start-up need not wait for.
 void TForm1::addResultLineTooltip() {
     // The label must see the pointer for the tooltip to: a static control lets it through unless
     // it notifies.
@@ -285,12 +285,15 @@ void TForm1::UpDown1Changing(HWND /*Sender*/, bool& /*AllowChange*/) { UpDown1->
 // The result label sizes itself to its text; what the result means is its tooltip.
 void TForm1::showResultLine() {
     const std::wstring& guidance = *resultLineGuidance_ = Utf16(resultLine_.guidance());
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Label2);
-    tool.lpszText = const_cast<wchar_t*>(guidance.c_str());
-    SendMessageW(resultLineTooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (resultLineTooltip_ == nullptr && !guidance.empty()) addResultLineTooltip();
+    if (resultLineTooltip_ != nullptr) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(Label2);
+        tool.lpszText = const_cast<wchar_t*>(guidance.c_str());
+        SendMessageW(resultLineTooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 
     const std::wstring text = Utf16(resultLine_.text());
     if (text == WindowText(Label2)) return;

@@ -3,7 +3,7 @@
 against the same window and ten controls built with plain Win32 (c), the fair comparison, and a
 plain empty window (b), all built the same way, alternated N times; prints the medians of wall
 time, the ratios a/c and a/b, and the executables' sizes as built and stripped. Needs the Wine session
-of the windows preset (scripts/wine.sh start).
+of the windows preset (scripts/wine.sh start build/windows win64).
 
     /usr/bin/python3 bench/windows/startup.py build/windows [N]"""
 
