@@ -59,6 +59,9 @@ HEADLESS_PACKAGES=(xvfb xdotool imagemagick python3-xlib python3-pyatspi at-spi2
 # The desktops the tests put the program on besides a bare X server: a dark GTK style given to Qt
 # by its GTK platform theme, and a Wayland compositor (sway, headless) typed into with wtype.
 DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
+# A real screen reader to listen to the window with: Orca, speaking through speech-dispatcher
+# (into ALSA's null device in the tests), on a desktop with a window manager (openbox).
+SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng openbox)
 # To cross-build the core and the behaviour library for 64-bit ARM and run their tests under qemu.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
 # To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its

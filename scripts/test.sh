@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
-require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
+require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}" \
     "${WINDOWS_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" \
     tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream lintian devscripts diffoscope-minimal file \
     libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev clang libclang-rt-14-dev locales

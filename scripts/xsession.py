@@ -237,12 +237,14 @@ class Korpometer:
         return self.named(name).getState().contains(pyatspi.STATE_FOCUSED)
 
     def box_text(self, accessible_name):
-        text = self._named(accessible_name, ("text",)).queryText()
+        # The height box is the spin button it works as; the weight box plain text.
+        text = self._named(accessible_name, ("text", "spin button")).queryText()
         return text.getText(0, text.characterCount)
 
     def _result_label(self):
         for node in self._nodes():
-            if node.getRoleName() == "label" and node.name not in CAPTIONS:
+            # The result line is a notification, which screen readers speak by itself.
+            if node.getRoleName() in ("label", "notification") and node.name not in CAPTIONS:
                 return node
         raise LookupError("result line")
 

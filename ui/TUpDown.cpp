@@ -2,13 +2,14 @@
 // The arrows' drawing, hit-testing and events.
 #include "TUpDown.h"
 
+#include "InstallAccessible.h"
+#include "TEdit.h"
 #include "TUpDownAccessible.h"
 
 #include "korpometer/spinner_input.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QStyleOption>
 #include <QStylePainter>
 
@@ -20,11 +21,7 @@ void TUpDown::BoxText::setText(const std::string& text) { box->setText(QString::
 
 TUpDown::TUpDown(QWidget* parent)
     : QWidget(parent), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(TUpDownAccessible::Factory);
-        return true;
-    }();
-    static_cast<void>(accessible);
+    InstallAccessible<TUpDown, TUpDownAccessible>();
     setFocusPolicy(Qt::NoFocus);
     repeatTimer_.timer.setTimerType(Qt::PreciseTimer);
     connect(&repeatTimer_.timer, &QTimer::timeout, this, [this] { arrows_.tick(); });
@@ -33,12 +30,15 @@ TUpDown::TUpDown(QWidget* parent)
 
 void TUpDown::step(Arrow direction) {
     model_.step(direction);
-    QAccessibleValueChangeEvent changed(this, model_.position());
-    QAccessible::updateAccessibility(&changed);
+    for (QObject* stepped : {static_cast<QObject*>(this), static_cast<QObject*>(boxText_.box)}) {
+        QAccessibleValueChangeEvent changed(stepped, model_.position());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
-void TUpDown::bind(QLineEdit* box, const korpometer::NumberFormat* numberFormat) {
+void TUpDown::bind(TEdit* box, const korpometer::NumberFormat* numberFormat) {
     boxText_.box = box;
+    box->setUpDown(this);
     model_.bind(boxText_, *numberFormat);
     box->installEventFilter(this);
     followBox();

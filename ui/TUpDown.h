@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class QLineEdit;
+class TEdit;
 
 class TUpDown : public QWidget {
     Q_OBJECT
@@ -29,12 +29,13 @@ public:
     void setPosition(int position) { model_.setPosition(position); }
 
     // Binds the spinner to its box, whose thousands separators it skips when reading.
-    void bind(QLineEdit* box, const korpometer::NumberFormat* numberFormat);
+    void bind(TEdit* box, const korpometer::NumberFormat* numberFormat);
 
     korpometer::UpDownModel& model() { return model_; }
     const korpometer::UpDownModel& model() const { return model_; }
 
-    // One step, as a click, a key or the wheel makes it, told to screen readers.
+    // One step, as a click, a key or the wheel makes it, told to screen readers: the spinner's
+    // new value and the box's, which is where the focus is while the height is stepped by keys.
     void step(korpometer::Arrow direction);
 
 signals:
@@ -50,10 +51,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The bound QLineEdit as the model sees it.
+    // The bound box as the model sees it.
     class BoxText : public korpometer::SpinnerBox {
     public:
-        QLineEdit* box = nullptr;
+        TEdit* box = nullptr;
         std::string text() const override;
         void setText(const std::string& text) override;
     };

@@ -5,12 +5,6 @@
 
 TUpDownAccessible::TUpDownAccessible(TUpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
 
-QAccessibleInterface* TUpDownAccessible::Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TUpDown") && object != nullptr && object->isWidgetType())
-        return new TUpDownAccessible(static_cast<TUpDown*>(object));
-    return nullptr;
-}
-
 TUpDown* TUpDownAccessible::upDown() const { return static_cast<TUpDown*>(widget()); }
 
 void* TUpDownAccessible::interface_cast(QAccessible::InterfaceType type) {

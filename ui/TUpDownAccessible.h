@@ -11,9 +11,6 @@ class TUpDownAccessible : public QAccessibleWidget, public QAccessibleValueInter
 public:
     explicit TUpDownAccessible(TUpDown* upDown);
 
-    // Installed once, for every TUpDown.
-    static QAccessibleInterface* Factory(const QString& className, QObject* object);
-
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     QVariant currentValue() const override;

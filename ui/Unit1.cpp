@@ -2,6 +2,7 @@
 // Behaviour of the main window; its look lives in Unit1.ui, its rules in the behaviour library.
 #include "Unit1.h"
 
+#include "InstallAccessible.h"
 #include "ShowMessage.h"
 #include "ui_Unit1.h"
 
@@ -9,6 +10,7 @@
 #include "korpometer/number_format.h"
 #include "korpometer/window_geometry.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QShortcut>
@@ -29,10 +31,17 @@ std::vector<QWidget*> TabOrder(QWidget* window) {
     return order;
 }
 
+// Screen readers meet the window as a window, with its title (a plain widget would be a filler).
+class TForm1Accessible : public QAccessibleWidget {
+public:
+    explicit TForm1Accessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
 } // namespace
 
 TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), numberFormat_(numberFormat) {
+    InstallAccessible<TForm1, TForm1Accessible>();
     ui_->setupUi(this);
     setGeometry(QRect(kClientOrigin, size()));
     const auto canTakeFocus = [this](QWidget* control) { return control->isEnabled() && control->isVisibleTo(this); };
@@ -57,6 +66,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
         ShowMessage(this, QString::fromUtf8(message->data(), static_cast<qsizetype>(message->size())));
     } else {
         showResultLine();
+        ui_->Label2->announce();
     }
 }
 

@@ -7,8 +7,8 @@ window is built from (ui/Unit1.ui), so both windows stand on one layout.
 import sys
 import xml.etree.ElementTree as ET
 
-KINDS = {"TImage": "Picture", "TLabel": "Label", "QLabel": "Label", "TButton": "PushButton",
-         "QLineEdit": "Edit", "TUpDown": "UpDown"}
+KINDS = {"TImage": "Picture", "TLabel": "Label", "TLiveLabel": "Label", "QLabel": "Label", "TButton": "PushButton",
+         "TEdit": "Edit", "TUpDown": "UpDown"}
 
 
 def wide(text):

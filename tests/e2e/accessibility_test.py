@@ -40,7 +40,8 @@ class Accessibility(ProgramTestCase):
 
         heard = self.app.values_heard_during(lambda: actions.doAction(0))
         self.assertEqual(self.app.height(), "141")
-        self.assertEqual(heard, [(SPINNER, 141)])
+        # From the box too, where the focus is while the height is stepped by keys.
+        self.assertEqual(heard, [(SPINNER, 141), (HEIGHT_BOX, 141)])
         actions.doAction(1)
         actions.doAction(1)
         wait_for(lambda: self.app.height() == "140", what="height 140 again, at the minimum")

@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 #include "message_box_watcher.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
@@ -164,6 +165,40 @@ private slots:
         QApplication::sendEvent(form(), &localeChange);
         clickBerechnen();
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 24"));
+    }
+
+    // What screen readers meet, asked as they ask: the window as a window with its title; the
+    // result line as a notification, saying the line and then what it means; the height box as the
+    // spin button it works as, the height its value, its text to read; the weight box as text.
+    void screenReadersMeetTheWindowTheResultLineAndTheBoxes() {
+        weight()->setText(QStringLiteral("70"));
+        height()->setText(QStringLiteral("175"));
+        clickBerechnen();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_->form());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Korpometer"));
+
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(resultLine());
+        QCOMPARE(line->role(), QAccessible::Notification);
+        QCOMPARE(line->text(QAccessible::Name), QStringLiteral("Dein BMI beträgt: 23"));
+        QCOMPARE(line->text(QAccessible::Description), kGuidance);
+
+        QAccessibleInterface* heightBox = QAccessible::queryAccessibleInterface(height());
+        QCOMPARE(heightBox->role(), QAccessible::SpinBox);
+        QAccessibleValueInterface* value = heightBox->valueInterface();
+        QCOMPARE((QList<int>{value->currentValue().toInt(), value->minimumValue().toInt(), value->maximumValue().toInt()}),
+                 (QList<int>{175, 140, 200}));
+        height()->setSelection(1, 2);
+        QAccessibleTextInterface* text = heightBox->textInterface();
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE((QList<int>{text->characterCount(), start, end, text->cursorPosition()}), (QList<int>{3, 1, 3, 3}));
+        QCOMPARE(text->text(0, 3), QStringLiteral("175"));
+        QVERIFY(heightBox->editableTextInterface() != nullptr);
+
+        QAccessibleInterface* weightBox = QAccessible::queryAccessibleInterface(weight());
+        QCOMPARE(weightBox->role(), QAccessible::EditableText);
+        QCOMPARE(weightBox->valueInterface(), nullptr);
     }
 
     void pictureAndHeightBoxAreDescribed() {

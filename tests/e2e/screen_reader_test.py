@@ -1,0 +1,136 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Korpometer with a real screen reader: Orca, in German, keys only, judged by what Orca says and
+by nothing else. Orca speaks through speech-dispatcher into ALSA's null device, and tells what it
+speaks in its debug log. A window manager (openbox) activates the window, as on a desktop;
+without one Orca stays silent."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from e2e import PROGRAM, ProgramTestCase, xsession
+
+GUIDANCE = "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."
+# What Orca speaks: "SPEECH OUTPUT: 'text'" and the voice. The echo of a key pressed has a space
+# before the voice; that echo is the user's own setting, not the program's doing, and is left out.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?=\{)")
+GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"}
+
+
+class Orca:
+    """Orca and its speech on the test's X server and accessibility bus, with preferences, speech
+    settings and sound card of its own."""
+
+    def __init__(self, display):
+        self.home = tempfile.TemporaryDirectory(prefix="korpometer-orca-")
+        home = self.home.name
+        self.log = os.path.join(home, "orca-debug.log")
+        config = os.path.join(home, ".config")
+        os.makedirs(os.path.join(config, "speech-dispatcher"))
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as speechd:
+            speechd.write('AudioOutputMethod "alsa"\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                          'DefaultModule espeak-ng\nDefaultLanguage "de"\n')
+        with open(os.path.join(home, ".asoundrc"), "w") as alsa:
+            alsa.write("pcm.!default { type null }\n")
+        self.environment = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=config,
+                                XDG_DATA_HOME=os.path.join(home, ".local", "share"), **GERMAN)
+        self.heard = 0
+
+    def __enter__(self):
+        quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+        self.processes = [
+            subprocess.Popen(["openbox"], env=self.environment, **quiet),
+            subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0"], env=self.environment, **quiet),
+            subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "orca_line_buffered.py"),
+                              self.log, "--replace", "--disable", "braille", "--user-prefs", self.home.name],
+                             env=self.environment, **quiet),
+        ]
+        xsession.wait_for(lambda: os.path.exists(self.log) and "Bildschirmleser an" in self._log(), timeout=30,
+                 what="Orca to start")
+        self.heard = len(self._spoken())
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.home.cleanup()
+
+    def _log(self):
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def _spoken(self):
+        return SPOKEN.findall(self._log())
+
+    def says_after(self, action, quiet=1.0, timeout=15):
+        """What Orca says from `action` until it has been quiet for `quiet` seconds."""
+        action()
+        deadline = time.monotonic() + timeout
+        count, since = len(self._spoken()), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < quiet:
+            time.sleep(0.1)
+            if len(self._spoken()) != count:
+                count, since = len(self._spoken()), time.monotonic()
+        spoken = self._spoken()
+        new, self.heard = spoken[self.heard:], len(spoken)
+        return new
+
+
+class ScreenReader(ProgramTestCase):
+    environment = GERMAN
+
+    def setUp(self):
+        self.server = self.enterContext(xsession.XServer())
+        self.orca = self.enterContext(Orca(self.server.display))
+        self.app = xsession.Korpometer(PROGRAM, self.server.display, self.environment)
+
+    def test_what_orca_says_from_start_to_result_and_failure(self):
+        def start():
+            self.enterContext(self.app)
+            self.app.activate()
+
+        said = self.orca.says_after(start)
+        self.assertEqual(said[-2:], ["Korpometer Rahmen.", "Berechnen Druckknopf."])
+
+        # Each box by its name when it gets the focus, also when empty.
+        self.assertEqual(self.orca.says_after(lambda: self.app.key("Tab")), ["Gewicht in kg: Text."])
+        self.assertEqual(self.orca.says_after(lambda: self.app.key("Tab")),
+                         ["Größe in cm: 140 Einstellknopf.", "Von 140 bis 200 cm."])
+
+        # Each step of the height as its new value, once.
+        self.assertEqual(self.orca.says_after(lambda: self.app.key("Up"))[-1:], ["141"])
+        self.assertEqual(self.orca.says_after(lambda: self.app.key("Up")), ["142"])
+        self.assertEqual(self.orca.says_after(lambda: self.app.key("Down")), ["141"])
+
+        # Nothing while the user types; no value read out as the height is typed.
+        self.assertEqual(self.orca.says_after(lambda: self.app.key("shift+Tab")), ["Gewicht in kg: Text."])
+        self.assertEqual(self.orca.says_after(lambda: self.app.type("70")), [])
+        self.orca.says_after(lambda: self.app.key("Tab"))
+        said = self.orca.says_after(lambda: self.app.type("175"))
+        self.assertFalse([s for s in said if re.search(r"\d", s)], said)
+
+        # The result line, once per calculation, followed by what it means.
+        self.orca.says_after(lambda: self.app.key("Tab", "Tab"))
+        result = ["Benachrichtigung Dein BMI beträgt: 23.", GUIDANCE]
+        self.assertEqual(self.orca.says_after(lambda: self.app.key("space")), result)
+        self.assertEqual(self.orca.says_after(lambda: self.app.key("space")), result)
+
+        # A failure speaks only its message.
+        self.orca.says_after(lambda: self.app.key("Tab", "ctrl+a"))
+        self.orca.says_after(lambda: self.app.type("abc"))
+        said = self.orca.says_after(lambda: self.app.key("shift+Tab", "space"))
+        self.assertEqual(said, ["Berechnen Druckknopf.", "Alarm Korpometer.", "Du musst eine Zahl eingeben!",
+                                "OK Druckknopf."])
+
+
+if __name__ == "__main__":
+    unittest.main()

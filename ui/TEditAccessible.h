@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A number box as screen readers meet it: editable text they read, select in and type into; and
+// where the spinner is bound to it, the spin button it works as, whose value is the number it
+// shows, between the spinner's minimum and maximum. A screen reader speaks the value changes of
+// the control that has the focus, and the focus is in the box, not on the spinner.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TEdit;
+
+class TEditAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface,
+                        public QAccessibleValueInterface {
+public:
+    explicit TEditAccessible(TEdit* edit);
+
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // Text
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // Editable text
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+    // Value, where the spinner is bound
+    QVariant currentValue() const override;
+    // The height is typed or stepped; a screen reader steps it with the spinner's actions.
+    void setCurrentValue(const QVariant& /*value*/) override {}
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    TEdit* edit() const;
+};
