@@ -80,17 +80,48 @@ private:
     AccessibleAnnotation annotation_;
 };
 
+// oleacc's property store, and UI Automation's LiveSetting in it, which its bridge to MSAA (NVDA,
+// Narrator) reads; Polite: spoken after what is being said. Identifiers written out, as
+// kIIDAccessible is: MinGW-w64 declares the first two only as library data, the third not at all.
+constexpr GUID kCLSIDAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr GUID kIIDAccPropServices{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr GUID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kLiveSettingPolite = 1;
+
+// Marks the control as a live region, once a screen reader asks for it (COM is loaded only
+// then). Systems without the property store (Wine's answers E_NOTIMPL) still get the event.
+void MarkLive(const Ole& ole, HWND control) {
+    IAccPropServices* properties = nullptr;
+    if (FAILED(ole.CoCreateInstance(kCLSIDAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIIDAccPropServices,
+                                    reinterpret_cast<void**>(&properties))))
+        return;
+    VARIANT polite;
+    polite.vt = VT_I4;
+    polite.lVal = kLiveSettingPolite;
+    properties->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty, polite);
+    properties->Release();
+}
+
+struct AnnotatedControl {
+    AccessibleAnnotation annotation;
+    bool markedLive = false;
+};
+
 LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR data) {
-    auto* annotation = reinterpret_cast<AccessibleAnnotation*>(data);
+    auto* annotated = reinterpret_cast<AnnotatedControl*>(data);
     if (message == WM_GETOBJECT && IsClientArea(lParam)) {
         const Ole* ole = LoadOle();
         IAccessible* standard = nullptr;
+        if (ole != nullptr && annotated->annotation.live && !annotated->markedLive) {
+            MarkLive(*ole, control);
+            annotated->markedLive = true;
+        }
         if (ole != nullptr &&
             SUCCEEDED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, kIIDAccessible, reinterpret_cast<void**>(&standard))))
-            return AnswerGetObject(new AnnotatedAccessible(standard, *annotation), wParam);
+            return AnswerGetObject(new AnnotatedAccessible(standard, annotated->annotation), wParam);
     } else if (message == WM_NCDESTROY) {
         CommonControls().RemoveWindowSubclass(control, AnnotatedProc, kAnnotationSubclass);
-        delete annotation;
+        delete annotated;
     }
     return CommonControls().DefSubclassProc(control, message, wParam, lParam);
 }
@@ -139,5 +170,7 @@ HRESULT ToBstr(const wchar_t* text, BSTR* out) {
 
 void Annotate(HWND control, AccessibleAnnotation annotation) {
     CommonControls().SetWindowSubclass(control, AnnotatedProc, kAnnotationSubclass,
-                      reinterpret_cast<DWORD_PTR>(new AccessibleAnnotation(std::move(annotation))));
+                      reinterpret_cast<DWORD_PTR>(new AnnotatedControl{std::move(annotation)}));
 }
+
+void Announce(HWND liveRegion) { NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, liveRegion, OBJID_CLIENT, CHILDID_SELF); }

@@ -46,7 +46,12 @@ struct AccessibleAnnotation {
     LONG role = 0;                 // 0: Windows' own
     // Read each time a screen reader asks; an empty pointer: none of its own.
     std::shared_ptr<const std::wstring> description;
+    // A polite live region, whose news screen readers speak wherever the focus is (Announce).
+    bool live = false;
 };
 
 // Makes `control` answer screen readers with `annotation` over what Windows says of it.
 void Annotate(HWND control, AccessibleAnnotation annotation);
+
+// Has screen readers speak a live region's news: its text, then its description.
+void Announce(HWND liveRegion);

@@ -15,7 +15,7 @@ std::optional<Ole> Load() {
     const HMODULE accessibility = LoadSystemLibrary(L"oleacc.dll");
     decltype(&::CoInitializeEx) initialise = nullptr;
     Ole ole{};
-    if (!FindFunction(com, "CoInitializeEx", initialise) ||
+    if (!FindFunction(com, "CoInitializeEx", initialise) || !FindFunction(com, "CoCreateInstance", ole.CoCreateInstance) ||
         !FindFunction(accessibility, "LresultFromObject", ole.LresultFromObject) ||
         !FindFunction(accessibility, "CreateStdAccessibleObject", ole.CreateStdAccessibleObject) ||
         !FindFunction(accessibility, "AccessibleObjectFromWindow", ole.AccessibleObjectFromWindow) ||

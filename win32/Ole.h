@@ -8,6 +8,7 @@
 #include <oleacc.h>
 
 struct Ole {
+    decltype(&::CoCreateInstance) CoCreateInstance;
     decltype(&::LresultFromObject) LresultFromObject;
     decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject;
     decltype(&::AccessibleObjectFromWindow) AccessibleObjectFromWindow;

@@ -82,7 +82,10 @@ TUpDown* TUpDown::FromHandle(HWND window) {
 
 void TUpDown::step(Arrow direction) {
     model_.step(direction);
+    // The spinner's new value, and the box's: a screen reader speaks the value changes of the
+    // control with the focus, which is the box while the height is stepped by keys.
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, boxText_.box, OBJID_CLIENT, CHILDID_SELF);
 }
 
 Arrow TUpDown::arrowAt(POINT at) const {

@@ -106,7 +106,7 @@ void TForm1::annotateForScreenReaders() {
     Annotate(Edit1, {kEdit1.accessibleName, 0, nullptr});
     Annotate(Edit2, {kEdit2.accessibleName, 0,
                      std::make_shared<const std::wstring>(Utf16(korpometer::RangeDescription(UpDown1->model(), "cm")))});
-    Annotate(Label2, {nullptr, 0, resultLineGuidance_});
+    Annotate(Label2, {nullptr, 0, resultLineGuidance_, true});
 }
 
 void TForm1::show(int showCommand) {
@@ -269,6 +269,7 @@ void TForm1::Button1Click(HWND /*Sender*/) {
         ShowMessage(window_, applicationTitle_, Utf16(*message));
     } else {
         showResultLine();
+        Announce(Label2);
     }
 }
 

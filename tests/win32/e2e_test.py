@@ -151,21 +151,44 @@ class Accessibility(WindowsProgramTestCase):
                                             (2, self.PUSH_BUTTON, "Decrease", "Press")])
 
     def test_pressing_the_buttons_steps_and_each_step_is_heard(self):
-        self.app.listen_to_value_changes(4000)
+        self.app.listen(4000)
         self.app.press_accessible("TUpDown", 1)
         self.height_becomes("141")
         self.app.press_accessible("TUpDown", 1)
         self.app.press_accessible("TUpDown", 2)
         self.height_becomes("141")
         self.assertEqual(self.control("TUpDown").value, "141")
-        self.assertEqual(self.app.heard_value_changes(),
-                         [("TUpDown", "141"), ("TUpDown", "142"), ("TUpDown", "141")])
+        # From the spinner and from the box, whose value is the height too.
+        heard = self.app.heard()
+        for kind in ("TUpDown", "Edit"):
+            self.assertEqual([event for event in heard if event[1] == kind],
+                             [("valuechange", kind, value, "0") for value in ("141", "142", "141")])
+
+    def test_each_step_by_key_is_heard_from_the_focused_height_box(self):
+        _, height_box = self.app.boxes()
+        self.app.click(self.app.screen_point(height_box))
+        self.app.listen(3000)
+        self.app.key("Up", "Up", "Down")
+        self.height_becomes("141")
+        heard = [event for event in self.app.heard() if event[1] == "Edit"]
+        self.assertEqual(heard, [("valuechange", "Edit", value, "1") for value in ("141", "142", "141")])
 
     def test_the_result_line_says_what_it_means(self):
         self.calculate("70", "175")
         self.result_line_becomes("Dein BMI beträgt: 23")
         line = self.control("Static", "Dein BMI beträgt: 23")
         self.assertEqual(line.description, self.GUIDANCE)
+
+    def test_each_result_is_announced_once_and_a_failure_not(self):
+        self.app.listen(10000)
+        self.calculate("70", "175")
+        self.result_line_becomes("Dein BMI beträgt: 23")
+        self.app.click(self.app.button("Berechnen"))
+        weight_box, _ = self.app.boxes()
+        self.app.type_into(weight_box, "abc")
+        self.berechnen_expecting_the_message()
+        announced = ("liveregionchanged", "Static", "Dein BMI beträgt: 23", self.GUIDANCE)
+        self.assertEqual([event for event in self.app.heard() if event[0] == "liveregionchanged"], [announced] * 2)
 
 
 class Keyboard(WindowsProgramTestCase):

@@ -10,8 +10,10 @@
 //       child <id> <role> <name> <default action>        (the control's simple children)
 //   window_probe.exe press <title> <class> <child>   a screen reader's accDoDefaultAction on
 //                                                  that child of the first control of the class
-//   window_probe.exe listen <title> <milliseconds>   the value changes of its controls in that
-//     time, as a screen reader hears them:  valuechange <class> <value>
+//   window_probe.exe listen <title> <milliseconds>   what its controls tell screen readers in that
+//     time, as a screen reader hears it:
+//       valuechange <class> <value> <focused>         a control's new value, 1 if it has the focus
+//       liveregionchanged <class> <name> <description>   a live region's news
 //   window_probe.exe version <program.exe>   what Windows shows in the program's properties:
 //     fixed <file version> <product version>, then <name> <value> for each text in its language
 #include <windows.h>
@@ -109,12 +111,23 @@ BOOL CALLBACK PrintAccessible(HWND control, LPARAM topLevel) {
     return TRUE;
 }
 
-void CALLBACK ValueChanged(HWINEVENTHOOK, DWORD, HWND control, LONG objectId, LONG childId, DWORD, DWORD) {
+void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND control, LONG objectId, LONG childId, DWORD, DWORD) {
+    if (event != EVENT_OBJECT_VALUECHANGE && event != EVENT_OBJECT_LIVEREGIONCHANGED) return;
     IAccessible* object = nullptr;
     VARIANT child;
     VariantInit(&child);
     if (AccessibleObjectFromEvent(control, static_cast<DWORD>(objectId), static_cast<DWORD>(childId), &object, &child) != S_OK) return;
-    std::printf("valuechange\t%s\t%s\n", Utf8(ClassOf(control)).c_str(), Read(&IAccessible::get_accValue, object, child.lVal).c_str());
+    const std::string kind = Utf8(ClassOf(control));
+    if (event == EVENT_OBJECT_VALUECHANGE) {
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &thread);
+        std::printf("valuechange\t%s\t%s\t%d\n", kind.c_str(), Read(&IAccessible::get_accValue, object, child.lVal).c_str(),
+                    thread.hwndFocus == control ? 1 : 0);
+    } else {
+        std::printf("liveregionchanged\t%s\t%s\t%s\n", kind.c_str(), Read(&IAccessible::get_accName, object, child.lVal).c_str(),
+                    Read(&IAccessible::get_accDescription, object, child.lVal).c_str());
+    }
     std::fflush(stdout);
     object->Release();
 }
@@ -209,7 +222,7 @@ int wmain(int argc, wchar_t** argv) {
         if (search.found == nullptr) return 1;
         DWORD process = 0;
         GetWindowThreadProcessId(search.found, &process);
-        const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, ValueChanged,
+        const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, Heard,
                                                    process, 0, WINEVENT_OUTOFCONTEXT);
         std::printf("listening\n");
         std::fflush(stdout);

@@ -140,18 +140,20 @@ class WineKorpometer:
         """What a screen reader does to press a control's child: its default action."""
         self._probe("press", kind, str(child))
 
-    def listen_to_value_changes(self, milliseconds):
+    def listen(self, milliseconds):
         """A screen reader's event hook on the program for that long, started; read it with
-        heard_value_changes once the time is up."""
+        heard once the time is up."""
         self.listener = subprocess.Popen([self.loader, self.probe, "listen", TITLE, str(milliseconds)],
                                          env=self.environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                          stderr=subprocess.DEVNULL, text=True, encoding="utf-8")
         if self.listener.stdout.readline().strip() != "listening":
             raise RuntimeError("window_probe.exe did not start listening")
 
-    def heard_value_changes(self):
+    def heard(self):
+        """What the hook heard, in order: ("valuechange", class, value, "1" if focused else "0")
+        and ("liveregionchanged", class, name, description)."""
         out, _ = self.listener.communicate(timeout=60)
-        return [tuple(line.split("\t")[1:]) for line in out.splitlines() if line.startswith("valuechange")]
+        return [tuple(line.split("\t")) for line in out.splitlines() if line.startswith(("valuechange", "liveregion"))]
 
     def main_window(self):
         return next((w for w in self.windows() if w.named("Button", "Berechnen")), None)
