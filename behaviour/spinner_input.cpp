@@ -1,11 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "korpometer/spinner_input.h"
 
+#include <initializer_list>
+
 namespace korpometer {
 
+Rect ArrowRect(const Size& spinner, Arrow arrow) {
+    const int half = spinner.height / 2;
+    switch (arrow) {
+    case Arrow::Up: return {0, 0, spinner.width, half};
+    case Arrow::Down: return {0, half, spinner.width, spinner.height - half};
+    case Arrow::None: break;
+    }
+    return {0, 0, spinner.width, spinner.height};
+}
+
 Arrow ArrowAt(const Size& spinner, const Point& at) {
-    if (at.x < 0 || at.y < 0 || at.x >= spinner.width || at.y >= spinner.height) return Arrow::None;
-    return at.y < spinner.height / 2 ? Arrow::Up : Arrow::Down;
+    for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
+        const Rect place = ArrowRect(spinner, arrow);
+        if (at.x >= place.left && at.x < place.left + place.width && at.y >= place.top && at.y < place.top + place.height)
+            return arrow;
+    }
+    return Arrow::None;
 }
 
 Arrow KeyStep(Key key, const Modifiers& held) {

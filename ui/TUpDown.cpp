@@ -109,20 +109,18 @@ void TUpDown::followBox() {
 
 void TUpDown::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
-    const int half = height() / 2;
-    const QRect halves[] = {QRect(0, 0, width(), half), QRect(0, half, width(), height() - half)};
-    const Arrow arrows[] = {Arrow::Up, Arrow::Down};
-    const QStyle::PrimitiveElement indicators[] = {QStyle::PE_IndicatorSpinUp, QStyle::PE_IndicatorSpinDown};
-    for (int i = 0; i < 2; ++i) {
+    for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
+        const korpometer::Rect place = korpometer::ArrowRect({width(), height()}, arrow);
+        const QRect half(place.left, place.top, place.width, place.height);
         QStyleOptionButton button;
         button.initFrom(this);
-        button.rect = halves[i];
-        button.state |= arrows_.looksPressed(arrows[i]) ? QStyle::State_Sunken : QStyle::State_Raised;
+        button.rect = half;
+        button.state |= arrows_.looksPressed(arrow) ? QStyle::State_Sunken : QStyle::State_Raised;
         painter.drawPrimitive(QStyle::PE_PanelButtonCommand, button);
         // The arrow keeps the size it has in a spin box rather than stretching across the button.
         const int side = qMin(button.rect.width(), button.rect.height());
         button.rect = QRect(0, 0, side, side);
-        button.rect.moveCenter(halves[i].center());
-        painter.drawPrimitive(indicators[i], button);
+        button.rect.moveCenter(half.center());
+        painter.drawPrimitive(arrow == Arrow::Up ? QStyle::PE_IndicatorSpinUp : QStyle::PE_IndicatorSpinDown, button);
     }
 }

@@ -88,11 +88,7 @@ void TUpDown::step(Arrow direction) {
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, boxText_.box, OBJID_CLIENT, CHILDID_SELF);
 }
 
-Arrow TUpDown::arrowAt(POINT at) const {
-    RECT client;
-    GetClientRect(window_, &client);
-    return korpometer::ArrowAt({client.right, client.bottom}, {at.x, at.y});
-}
+Arrow TUpDown::arrowAt(POINT at) const { return korpometer::ArrowAt(ClientSize(window_), {at.x, at.y}); }
 
 Arrow TUpDown::arrowAt(LPARAM point) const { return arrowAt(POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)}); }
 
@@ -173,21 +169,17 @@ void TUpDown::followBox() {
 void TUpDown::paint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
-    RECT client;
-    GetClientRect(window_, &client);
-    const int half = client.bottom / 2;
-    const RECT halves[] = {{0, 0, client.right, half}, {0, half, client.right, client.bottom}};
-    const Arrow arrows[] = {Arrow::Up, Arrow::Down};
-    for (int i = 0; i < 2; ++i) {
-        const bool pressed = arrows_.looksPressed(arrows[i]);
+    const korpometer::Size size = ClientSize(window_);
+    for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
+        const bool up = arrow == Arrow::Up;
+        const bool pressed = arrows_.looksPressed(arrow);
+        RECT place = ToRECT(korpometer::ArrowRect(size, arrow));
         if (theme_) {
-            const int part = i == 0 ? SPNP_UP : SPNP_DOWN;
-            const int state = i == 0 ? static_cast<int>(pressed ? UPS_PRESSED : UPS_NORMAL)
-                                     : static_cast<int>(pressed ? DNS_PRESSED : DNS_NORMAL);
-            DrawThemePart(theme_.get(), dc, part, state, halves[i]);
+            const int state = up ? static_cast<int>(pressed ? UPS_PRESSED : UPS_NORMAL)
+                                 : static_cast<int>(pressed ? DNS_PRESSED : DNS_NORMAL);
+            DrawThemePart(theme_.get(), dc, up ? SPNP_UP : SPNP_DOWN, state, place);
         } else {
-            RECT rect = halves[i];
-            DrawFrameControl(dc, &rect, DFC_SCROLL, (i == 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | (pressed ? DFCS_PUSHED : 0));
+            DrawFrameControl(dc, &place, DFC_SCROLL, (up ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | (pressed ? DFCS_PUSHED : 0));
         }
     }
     EndPaint(window_, &paint);

@@ -4,7 +4,9 @@
 #include "Ole.h"
 #include "TUpDown.h"
 #include "Utf16.h"
+#include "WindowPlace.h"
 
+#include "korpometer/spinner_input.h"
 #include "korpometer/up_down_model.h"
 
 #include <string>
@@ -134,16 +136,12 @@ HRESULT TUpDownAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG*
     if (upDown == nullptr) return RPC_E_DISCONNECTED;
     const LONG which = ChildOf(child);
     if (which < 0) return E_INVALIDARG;
-    RECT client;
-    GetClientRect(spinner_, &client);
-    const LONG half = client.bottom / 2;
-    if (which == kIncrease) client.bottom = half;
-    if (which == kDecrease) client.top = half;
-    MapWindowPoints(spinner_, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    *left = client.left;
-    *top = client.top;
-    *width = client.right - client.left;
-    *height = client.bottom - client.top;
+    RECT place = ToRECT(korpometer::ArrowRect(ClientSize(spinner_), which == kSelf ? Arrow::None : ArrowOf(which)));
+    MapWindowPoints(spinner_, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    *left = place.left;
+    *top = place.top;
+    *width = place.right - place.left;
+    *height = place.bottom - place.top;
     return S_OK;
 }
 

@@ -30,6 +30,18 @@ class ArrowAtTest : public testing::TestWithParam<Hit> {};
 
 TEST_P(ArrowAtTest, FindsTheHalf) { EXPECT_EQ(ArrowAt(GetParam().spinner, GetParam().at), GetParam().expected); }
 
+// The two arrows share the spinner between them, row for row, whatever its height.
+TEST(ArrowRect, TheArrowsTileTheSpinner) {
+    for (const int height : {0, 1, 2, 27, 28, 29}) {
+        const Size spinner{17, height};
+        const Rect up = ArrowRect(spinner, Arrow::Up);
+        const Rect down = ArrowRect(spinner, Arrow::Down);
+        EXPECT_EQ(up, (Rect{0, 0, 17, height / 2})) << height;
+        EXPECT_EQ(down, (Rect{0, up.height, 17, height - up.height})) << height;
+        EXPECT_EQ(ArrowRect(spinner, Arrow::None), (Rect{0, 0, 17, height})) << height;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ArrowAt, ArrowAtTest, testing::Values(
     Hit{{32, 28}, {0, 0}, Arrow::Up},
     Hit{{32, 28}, {31, 13}, Arrow::Up},      // the last row of the upper half

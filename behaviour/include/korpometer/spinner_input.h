@@ -9,8 +9,12 @@
 
 namespace korpometer {
 
-// The upper half of the spinner is the up arrow, the lower half the down arrow (the lower one
-// takes the middle row of an odd height); outside it, neither.
+// Where each arrow is, in the spinner: the upper half is the up arrow, the lower half the down
+// arrow (the lower one takes the middle row of an odd height). Drawn there, pointed at there, and
+// told to screen readers as the place of each of the spinner's buttons. Arrow::None: all of it.
+Rect ArrowRect(const Size& spinner, Arrow arrow);
+
+// The arrow whose place holds the point; outside the spinner, neither.
 Arrow ArrowAt(const Size& spinner, const Point& at);
 
 enum class Key { Up, Down, Other };
