@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven in-process: the calculate action, its message, focus, tab order, the
 // result label's growth and a change of regional settings.
+#include "expected_guidance.h"
 #include "form_fixture.h"
 #include "message_box_watcher.h"
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-const QString kGuidance =
-    QStringLiteral("BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene.");
+// What 70 kg and 175 cm mean, as the behaviour library says it in German.
+QString Guidance() { return QString::fromStdString(korpometer::test::GuidanceFor("70", "175", korpometer::test::kGerman)); }
 
 } // namespace
 
@@ -61,8 +62,8 @@ private slots:
         height()->setText(QStringLiteral("175"));
         clickBerechnen();
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
-        QCOMPARE(resultLine()->toolTip(), kGuidance);
-        QCOMPARE(resultLine()->accessibleDescription(), kGuidance);
+        QCOMPARE(resultLine()->toolTip(), Guidance());
+        QCOMPARE(resultLine()->accessibleDescription(), Guidance());
     }
 
     void resultLabelGrowsFromItsCorner() {
@@ -84,7 +85,7 @@ private slots:
         const SeenMessageBox box = clickBerechnenExpectingMessage();
         QCOMPARE(box.text, QStringLiteral("Du musst eine Zahl eingeben!"));
         QCOMPARE(resultLine()->text(), QStringLiteral("Dein BMI beträgt: 23"));
-        QCOMPARE(resultLine()->toolTip(), kGuidance);
+        QCOMPARE(resultLine()->toolTip(), Guidance());
     }
 
     void messageClosesWithEscapeAndGivesTheFocusBack() {
@@ -181,7 +182,7 @@ private slots:
         QAccessibleInterface* line = QAccessible::queryAccessibleInterface(resultLine());
         QCOMPARE(line->role(), QAccessible::Notification);
         QCOMPARE(line->text(QAccessible::Name), QStringLiteral("Dein BMI beträgt: 23"));
-        QCOMPARE(line->text(QAccessible::Description), kGuidance);
+        QCOMPARE(line->text(QAccessible::Description), Guidance());
 
         QAccessibleInterface* heightBox = QAccessible::queryAccessibleInterface(height());
         QCOMPARE(heightBox->role(), QAccessible::SpinBox);

@@ -7,6 +7,7 @@
 #include "Unit1Layout.h"
 #include "Utf16.h"
 
+#include "expected_guidance.h"
 #include "number_formats.h"
 
 #include <commctrl.h>
@@ -78,8 +79,7 @@ protected:
 TEST_F(Win32FormTest, BerechnenShowsTheLineAndWhatItMeans) {
     const HWND resultLine = at(kLabel2);
     EXPECT_EQ(calculate(L"70", L"175"), Utf16("Dein BMI beträgt: 23"));
-    EXPECT_EQ(tooltipOf(resultLine),
-              Utf16("BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."));
+    EXPECT_EQ(tooltipOf(resultLine), Utf16(korpometer::test::GuidanceFor("70", "175", korpometer::test::kGerman)));
     const RECT place = placeOf(resultLine);
     EXPECT_EQ(place.left, kLabel2.bounds.left);
     EXPECT_EQ(place.top, kLabel2.bounds.top);
