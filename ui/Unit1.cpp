@@ -4,6 +4,7 @@
 
 #include "InstallAccessible.h"
 #include "ShowMessage.h"
+#include "Unit1Layout.h"
 #include "ui_Unit1.h"
 
 #include "korpometer/first_focus.h"
@@ -18,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-// uic applies only the size of a top-level form; its client area opens here on the screen.
-constexpr QPoint kClientOrigin{743, 269};
 
 // The controls the Tab key visits, in its order (the window definition's tab stops).
 std::vector<QWidget*> TabOrder(QWidget* window) {
@@ -43,11 +41,15 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), numberFormat_(numberFormat) {
     InstallAccessible<TForm1, TForm1Accessible>();
     ui_->setupUi(this);
-    setGeometry(QRect(kClientOrigin, size()));
+    // uic applies only the size of a top-level form; its client area opens where the definition puts it.
+    setGeometry(QRect(QPoint(kForm1.clientArea.left, kForm1.clientArea.top), size()));
     const auto canTakeFocus = [this](QWidget* control) { return control->isEnabled() && control->isVisibleTo(this); };
     if (QWidget* first = korpometer::FirstFocus<QWidget*>(TabOrder(this), canTakeFocus)) first->setFocus();
     ui_->UpDown1->bind(ui_->Edit2, &numberFormat_);
-    ui_->Edit2->setAccessibleDescription(QString::fromStdString(korpometer::RangeDescription(ui_->UpDown1->model(), "cm")));
+    // The height's range, told by the box and by the spinner alike.
+    const QString range = QString::fromStdString(korpometer::RangeDescription(ui_->UpDown1->model(), "cm"));
+    ui_->Edit2->setAccessibleDescription(range);
+    ui_->UpDown1->setAccessibleDescription(range);
     ui_->Edit1->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui_->Button1); });
     connect(ui_->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui_->Button2); });

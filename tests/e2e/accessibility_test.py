@@ -31,7 +31,7 @@ class Accessibility(ProgramTestCase):
 
     def test_the_spinner_is_a_spin_button_stepped_by_its_actions(self):
         spinner = self.app.named(SPINNER)
-        self.assertEqual(spinner.getRoleName(), "spin button")
+        self.assertEqual((spinner.getRoleName(), spinner.description), ("spin button", "Von 140 bis 200 cm"))
         value = spinner.queryValue()
         self.assertEqual((value.currentValue, value.minimumValue, value.maximumValue), (140, 140, 200))
         actions = spinner.queryAction()

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the Windows window's layout as a C++ header, from the same window definition the Qt
-window is built from (ui/Unit1.ui), so both windows stand on one layout.
+"""Writes the window definition (ui/Unit1.ui) as a C++ header, so both windows stand on one
+definition: the Windows window is built from it, the Qt window takes from it what uic does not
+apply.
 
     python3 layout_from_ui.py Unit1.ui Unit1Layout.h"""
 
@@ -9,6 +10,13 @@ import xml.etree.ElementTree as ET
 
 KINDS = {"TImage": "Picture", "TLabel": "Label", "TLiveLabel": "Label", "QLabel": "Label", "TButton": "PushButton",
          "TEdit": "Edit", "TUpDown": "UpDown"}
+# The controls both windows' code works with: a definition without one of them is refused here,
+# rather than as a compiler's puzzle or a window without it.
+CONTROLS = ("Image1", "Label1", "Label2", "Label3", "Label4", "Edit1", "Edit2", "UpDown1", "Button1", "Button2")
+
+
+def refuse(source, why):
+    sys.exit(f"{source}: {why}")
 
 
 def wide(text):
@@ -79,10 +87,17 @@ def main():
     form = root.find("widget")
     tab_stops = [t.text for t in root.findall("tabstops/tabstop")]
     widgets = form.findall("widget")
+    names = [w.get("name") for w in widgets]
+    missing = [name for name in CONTROLS if name not in names]
+    if missing:
+        refuse(source, f"the window definition lacks {', '.join(missing)}, which both windows need")
+    unknown = [f"{w.get('name')} ({w.get('class')})" for w in widgets if w.get("class") not in KINDS]
+    if unknown:
+        refuse(source, f"no Windows control stands for {', '.join(unknown)}; known: {', '.join(KINDS)}")
     spinner = next(w for w in widgets if w.get("class") == "TUpDown")
     spinner_props = properties(spinner)
     lines = [
-        "// Written from ui/Unit1.ui by win32/layout_from_ui.py at build time: edit the .ui, not this.",
+        "// Written from ui/Unit1.ui by form/layout_from_ui.py at build time: edit the .ui, not this.",
         "#pragma once",
         "",
         '#include "FormLayout.h"',

@@ -1,0 +1,61 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The window definition as C++: what the header holds for ui/Unit1.ui, and that a definition
+lacking a control the windows need, or holding one no Windows control stands for, is refused
+with its name and no header."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GENERATOR = os.path.join(HERE, "..", "..", "form", "layout_from_ui.py")
+DEFINITION = os.path.join(HERE, "..", "..", "ui", "Unit1.ui")
+
+
+class LayoutFromUi(unittest.TestCase):
+    def generate(self, definition_text=None):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        definition = DEFINITION
+        if definition_text is not None:
+            definition = os.path.join(folder, "Unit1.ui")
+            with open(definition, "w", encoding="utf-8") as out:
+                out.write(definition_text)
+        header = os.path.join(folder, "Unit1Layout.h")
+        run = subprocess.run([sys.executable, GENERATOR, definition, header], capture_output=True, text=True)
+        written = open(header, encoding="utf-8").read() if os.path.exists(header) else None
+        return run, written
+
+    def definition_with(self, old, new):
+        with open(DEFINITION, encoding="utf-8") as source:
+            text = source.read()
+        self.assertIn(old, text)
+        return text.replace(old, new)
+
+    def test_the_window_its_controls_the_spinner_and_the_tab_order(self):
+        run, header = self.generate()
+        self.assertEqual(run.returncode, 0, run.stderr)
+        for expected in (
+                'inline constexpr FormLayout kForm1{L"Korpometer", {743, 269, ',
+                'inline constexpr ControlLayout kEdit2{L"Edit2", ControlKind::Edit, ',
+                'L"Gr\\u00f6\\u00dfe in cm"',                       # accessible name, beyond ASCII
+                "inline constexpr SpinnerRange kUpDown1Range{140, 200, 140};",
+                "return std::array{form.Button1, form.Edit1, form.Edit2, form.Button2};"):
+            self.assertIn(expected, header)
+
+    def test_a_definition_without_a_control_the_windows_need_is_refused(self):
+        run, header = self.generate(self.definition_with('name="Edit2"', 'name="Edit9"'))
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("lacks Edit2, which both windows need", run.stderr)
+        self.assertIsNone(header)
+
+    def test_a_control_no_windows_control_stands_for_is_refused(self):
+        run, header = self.generate(self.definition_with('class="TEdit" name="Edit1"', 'class="QTextEdit" name="Edit1"'))
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("no Windows control stands for Edit1 (QTextEdit)", run.stderr)
+        self.assertIsNone(header)
+
+
+if __name__ == "__main__":
+    unittest.main()
