@@ -35,6 +35,9 @@ public:
     void step(korpometer::Arrow direction);
 
     const wchar_t* accessibleName() const { return accessibleName_; }
+    // What screen readers read as its description: the height's range, as the box tells it.
+    const wchar_t* accessibleDescription() const { return accessibleDescription_.c_str(); }
+    void setAccessibleDescription(std::wstring description) { accessibleDescription_ = std::move(description); }
     bool looksPressed(korpometer::Arrow arrow) const { return arrows_.looksPressed(arrow); }
     // The arrow at a point of the spinner's client area.
     korpometer::Arrow arrowAt(POINT at) const;
@@ -64,6 +67,7 @@ private:
 
     HWND window_ = nullptr;
     const wchar_t* accessibleName_;
+    std::wstring accessibleDescription_;
     OwnedTheme theme_;
     BoxText boxText_;
     Timer repeatTimer_;

@@ -3,11 +3,9 @@
 
 #include "Ole.h"
 #include "TUpDown.h"
-#include "Utf16.h"
 #include "WindowPlace.h"
 
 #include "korpometer/spinner_input.h"
-#include "korpometer/up_down_model.h"
 
 #include <string>
 
@@ -15,16 +13,37 @@ using korpometer::Arrow;
 
 namespace {
 
-// The spinner itself and its two buttons, as MSAA numbers them.
-enum Child : LONG { kSelf = CHILDID_SELF, kIncrease = 1, kDecrease = 2 };
+// The spinner itself (CHILDID_SELF) and its two buttons, by MSAA's child number: what a screen
+// reader reads of each. The buttons are simple elements of the spinner, with no object of their own.
+struct Part {
+    Arrow arrow; // the button's; None for the spinner, which is all of it
+    LONG role;
+    const wchar_t* name;          // nullptr: the spinner's own, from the window definition
+    const wchar_t* shortcut;      // the same step from the keyboard, in the height box
+    const wchar_t* defaultAction; // nullptr: none
+};
+constexpr Part kParts[] = {
+    {Arrow::None, ROLE_SYSTEM_SPINBUTTON, nullptr, nullptr, nullptr},
+    {Arrow::Up, ROLE_SYSTEM_PUSHBUTTON, L"Increase", L"Up", L"Press"},
+    {Arrow::Down, ROLE_SYSTEM_PUSHBUTTON, L"Decrease", L"Down", L"Press"},
+};
+constexpr LONG kButtons = 2;
 
-// Which of the three `id` is, or -1 for none of them.
-LONG ChildOf(const VARIANT& id) {
-    if (id.vt != VT_I4 || id.lVal < kSelf || id.lVal > kDecrease) return -1;
-    return id.lVal;
+// The spinner and the part a child number names; or, in `error`, why there is no answer.
+// Screen readers may hold the object longer than the window lives: the spinner is looked up anew
+// for every answer.
+struct Resolved {
+    TUpDown* upDown = nullptr;
+    const Part* part = nullptr;
+    HRESULT error = S_OK;
+};
+
+Resolved Resolve(HWND spinner, const VARIANT& child) {
+    TUpDown* upDown = TUpDown::FromHandle(spinner);
+    if (upDown == nullptr) return {.error = RPC_E_DISCONNECTED};
+    if (child.vt != VT_I4 || child.lVal < CHILDID_SELF || child.lVal > kButtons) return {.error = E_INVALIDARG};
+    return {upDown, &kParts[child.lVal]};
 }
-
-Arrow ArrowOf(LONG child) { return child == kIncrease ? Arrow::Up : Arrow::Down; }
 
 // A child's number, a role or a state.
 HRESULT Long(LONG value, VARIANT* out) {
@@ -33,19 +52,12 @@ HRESULT Long(LONG value, VARIANT* out) {
     return S_OK;
 }
 
-// A text that the spinner itself has and its buttons do not.
-template <typename Text> HRESULT SpinnerText(HWND spinner, const VARIANT& child, BSTR* out, Text text) {
-    TUpDown* upDown = TUpDown::FromHandle(spinner);
-    if (upDown == nullptr) return RPC_E_DISCONNECTED;
-    const LONG which = ChildOf(child);
-    if (which < 0) return E_INVALIDARG;
-    return ToBstr(which == kSelf ? text(*upDown).c_str() : nullptr, out);
-}
-
 HRESULT Nothing(VARIANT* out) {
     out->vt = VT_EMPTY;
     return S_FALSE;
 }
+
+LONG ChildNumber(Arrow arrow) { return arrow == Arrow::Up ? 1 : arrow == Arrow::Down ? 2 : CHILDID_SELF; }
 
 } // namespace
 
@@ -54,51 +66,43 @@ HRESULT TUpDownAccessible::get_accParent(IDispatch** parent) {
 }
 
 HRESULT TUpDownAccessible::get_accChildCount(LONG* count) {
-    *count = 2;
+    *count = kButtons;
     return S_OK;
 }
 
-// The buttons are simple elements of the spinner, with no object of their own.
 HRESULT TUpDownAccessible::get_accChild(VARIANT child, IDispatch** object) {
     *object = nullptr;
-    const LONG which = ChildOf(child);
-    return which == kIncrease || which == kDecrease ? S_FALSE : E_INVALIDARG;
+    const Resolved it = Resolve(spinner_, child);
+    return it.error != S_OK ? it.error : it.part->arrow != Arrow::None ? S_FALSE : E_INVALIDARG;
 }
 
 HRESULT TUpDownAccessible::get_accName(VARIANT child, BSTR* name) {
-    TUpDown* upDown = TUpDown::FromHandle(spinner_);
-    if (upDown == nullptr) return RPC_E_DISCONNECTED;
-    switch (ChildOf(child)) {
-    case kSelf: return ToBstr(upDown->accessibleName(), name);
-    case kIncrease: return ToBstr(L"Increase", name);
-    case kDecrease: return ToBstr(L"Decrease", name);
-    default: return E_INVALIDARG;
-    }
+    const Resolved it = Resolve(spinner_, child);
+    return it.error != S_OK ? it.error : ToBstr(it.part->name != nullptr ? it.part->name : it.upDown->accessibleName(), name);
 }
 
-// What the box shows, as the next step will read it.
+// What the box shows, as the next step will read it; the spinner's, not its buttons'.
 HRESULT TUpDownAccessible::get_accValue(VARIANT child, BSTR* value) {
-    return SpinnerText(spinner_, child, value, [](TUpDown& upDown) { return std::to_wstring(upDown.model().positionInBox()); });
+    const Resolved it = Resolve(spinner_, child);
+    if (it.error != S_OK) return it.error;
+    return ToBstr(it.part->arrow == Arrow::None ? std::to_wstring(it.upDown->model().positionInBox()).c_str() : nullptr, value);
 }
 
 HRESULT TUpDownAccessible::get_accDescription(VARIANT child, BSTR* description) {
-    return SpinnerText(spinner_, child, description,
-                       [](TUpDown& upDown) { return Utf16(korpometer::RangeDescription(upDown.model(), "cm")); });
+    const Resolved it = Resolve(spinner_, child);
+    if (it.error != S_OK) return it.error;
+    return ToBstr(it.part->arrow == Arrow::None ? it.upDown->accessibleDescription() : nullptr, description);
 }
 
 HRESULT TUpDownAccessible::get_accRole(VARIANT child, VARIANT* role) {
-    const LONG which = ChildOf(child);
-    if (which < 0) return E_INVALIDARG;
-    return Long(which == kSelf ? ROLE_SYSTEM_SPINBUTTON : ROLE_SYSTEM_PUSHBUTTON, role);
+    const Resolved it = Resolve(spinner_, child);
+    return it.error != S_OK ? it.error : Long(it.part->role, role);
 }
 
 HRESULT TUpDownAccessible::get_accState(VARIANT child, VARIANT* state) {
-    TUpDown* upDown = TUpDown::FromHandle(spinner_);
-    if (upDown == nullptr) return RPC_E_DISCONNECTED;
-    const LONG which = ChildOf(child);
-    if (which < 0) return E_INVALIDARG;
-    const bool pressed = which != kSelf && upDown->looksPressed(ArrowOf(which));
-    return Long(pressed ? STATE_SYSTEM_PRESSED : 0, state);
+    const Resolved it = Resolve(spinner_, child);
+    if (it.error != S_OK) return it.error;
+    return Long(it.part->arrow != Arrow::None && it.upDown->looksPressed(it.part->arrow) ? STATE_SYSTEM_PRESSED : 0, state);
 }
 
 HRESULT TUpDownAccessible::get_accHelp(VARIANT /*child*/, BSTR* help) { return ToBstr(nullptr, help); }
@@ -108,14 +112,9 @@ HRESULT TUpDownAccessible::get_accHelpTopic(BSTR* file, VARIANT /*child*/, LONG*
     return ToBstr(nullptr, file);
 }
 
-// The same steps from the keyboard: Up and Down in the height box.
 HRESULT TUpDownAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-    switch (ChildOf(child)) {
-    case kSelf: return ToBstr(nullptr, shortcut);
-    case kIncrease: return ToBstr(L"Up", shortcut);
-    case kDecrease: return ToBstr(L"Down", shortcut);
-    default: return E_INVALIDARG;
-    }
+    const Resolved it = Resolve(spinner_, child);
+    return it.error != S_OK ? it.error : ToBstr(it.part->shortcut, shortcut);
 }
 
 // The spinner never takes the focus, and nothing in it is selected.
@@ -123,20 +122,17 @@ HRESULT TUpDownAccessible::get_accFocus(VARIANT* child) { return Nothing(child);
 HRESULT TUpDownAccessible::get_accSelection(VARIANT* children) { return Nothing(children); }
 
 HRESULT TUpDownAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
-    const LONG which = ChildOf(child);
-    if (which < 0) return E_INVALIDARG;
-    return ToBstr(which == kSelf ? nullptr : L"Press", action);
+    const Resolved it = Resolve(spinner_, child);
+    return it.error != S_OK ? it.error : ToBstr(it.part->defaultAction, action);
 }
 
 HRESULT TUpDownAccessible::accSelect(LONG /*flags*/, VARIANT /*child*/) { return DISP_E_MEMBERNOTFOUND; }
 
 // On the screen: the spinner, or the half that is the button.
 HRESULT TUpDownAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
-    TUpDown* upDown = TUpDown::FromHandle(spinner_);
-    if (upDown == nullptr) return RPC_E_DISCONNECTED;
-    const LONG which = ChildOf(child);
-    if (which < 0) return E_INVALIDARG;
-    RECT place = ToRECT(korpometer::ArrowRect(ClientSize(spinner_), which == kSelf ? Arrow::None : ArrowOf(which)));
+    const Resolved it = Resolve(spinner_, child);
+    if (it.error != S_OK) return it.error;
+    RECT place = ToRECT(korpometer::ArrowRect(ClientSize(spinner_), it.part->arrow));
     MapWindowPoints(spinner_, nullptr, reinterpret_cast<POINT*>(&place), 2);
     *left = place.left;
     *top = place.top;
@@ -145,13 +141,15 @@ HRESULT TUpDownAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG*
     return S_OK;
 }
 
+// From the spinner to its first or last button, and between the two buttons.
 HRESULT TUpDownAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
-    const LONG from = ChildOf(start);
-    if (from < 0) return E_INVALIDARG;
-    if (from == kSelf && direction == NAVDIR_FIRSTCHILD) return Long(kIncrease, end);
-    if (from == kSelf && direction == NAVDIR_LASTCHILD) return Long(kDecrease, end);
-    if (from == kIncrease && (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN)) return Long(kDecrease, end);
-    if (from == kDecrease && (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP)) return Long(kIncrease, end);
+    const Resolved it = Resolve(spinner_, start);
+    if (it.error != S_OK) return it.error;
+    const Arrow from = it.part->arrow;
+    if (from == Arrow::None && direction == NAVDIR_FIRSTCHILD) return Long(ChildNumber(Arrow::Up), end);
+    if (from == Arrow::None && direction == NAVDIR_LASTCHILD) return Long(ChildNumber(Arrow::Down), end);
+    if (from == Arrow::Up && (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN)) return Long(ChildNumber(Arrow::Down), end);
+    if (from == Arrow::Down && (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP)) return Long(ChildNumber(Arrow::Up), end);
     return Nothing(end);
 }
 
@@ -160,22 +158,16 @@ HRESULT TUpDownAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
     if (upDown == nullptr) return RPC_E_DISCONNECTED;
     POINT at{x, y};
     ScreenToClient(spinner_, &at);
-    switch (upDown->arrowAt(at)) {
-    case Arrow::Up: return Long(kIncrease, child);
-    case Arrow::Down: return Long(kDecrease, child);
-    case Arrow::None: return Nothing(child);
-    }
-    return Nothing(child);
+    const Arrow arrow = upDown->arrowAt(at);
+    return arrow == Arrow::None ? Nothing(child) : Long(ChildNumber(arrow), child);
 }
 
 // Pressing a button steps the spinner as a click on its arrow does.
 HRESULT TUpDownAccessible::accDoDefaultAction(VARIANT child) {
-    TUpDown* upDown = TUpDown::FromHandle(spinner_);
-    if (upDown == nullptr) return RPC_E_DISCONNECTED;
-    const LONG which = ChildOf(child);
-    if (which < 0) return E_INVALIDARG;
-    if (which == kSelf) return DISP_E_MEMBERNOTFOUND;
-    upDown->step(ArrowOf(which));
+    const Resolved it = Resolve(spinner_, child);
+    if (it.error != S_OK) return it.error;
+    if (it.part->arrow == Arrow::None) return DISP_E_MEMBERNOTFOUND;
+    it.upDown->step(it.part->arrow);
     return S_OK;
 }
 

@@ -90,8 +90,10 @@ void TForm1::addResultLineTooltip() {
 void TForm1::annotateForScreenReaders() {
     Annotate(ui_.Image1, {kImage1.accessibleName, ROLE_SYSTEM_GRAPHIC, nullptr});
     Annotate(ui_.Edit1, {kEdit1.accessibleName, 0, nullptr});
-    Annotate(ui_.Edit2, {kEdit2.accessibleName, 0,
-                     std::make_shared<const std::wstring>(Utf16(korpometer::RangeDescription(ui_.UpDown1->model(), "cm")))});
+    // The height's range, told by the box and by the spinner alike.
+    const auto range = std::make_shared<const std::wstring>(Utf16(korpometer::RangeDescription(ui_.UpDown1->model(), "cm")));
+    ui_.UpDown1->setAccessibleDescription(*range);
+    Annotate(ui_.Edit2, {kEdit2.accessibleName, 0, range});
     Annotate(ui_.Label2, {nullptr, 0, resultLineGuidance_, true});
 }
 
