@@ -81,8 +81,10 @@ private:
 };
 
 // oleacc's property store, and UI Automation's LiveSetting in it, which its bridge to MSAA (NVDA,
-// Narrator) reads; Polite: spoken after what is being said. Identifiers written out, as
-// kIIDAccessible is: MinGW-w64 declares the first two only as library data, the third not at all.
+// Narrator) reads; Polite: spoken after what is being said. The identifiers are written out:
+// MinGW-w64 declares the first two only as library data (with a static link, a jump thunk that no
+// QueryInterface matches) and the third not at all. IAccessible's comes with its declaration
+// (__uuidof).
 constexpr GUID kCLSIDAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
 constexpr GUID kIIDAccPropServices{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr GUID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
@@ -117,7 +119,7 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
             annotated->markedLive = true;
         }
         if (ole != nullptr &&
-            SUCCEEDED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, kIIDAccessible, reinterpret_cast<void**>(&standard))))
+            SUCCEEDED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
             return AnswerGetObject(new AnnotatedAccessible(standard, annotated->annotation), wParam);
     } else if (message == WM_NCDESTROY) {
         CommonControls().RemoveWindowSubclass(control, AnnotatedProc, kAnnotationSubclass);
@@ -130,7 +132,7 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
 
 HRESULT AccessibleObject::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, kIIDAccessible) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, IID_IUnknown)) {
+    if (IsEqualIID(iid, __uuidof(IAccessible)) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, IID_IUnknown)) {
         *object = static_cast<IAccessible*>(this);
         AddRef();
         return S_OK;
@@ -156,7 +158,7 @@ HRESULT AccessibleObject::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) 
 HRESULT AccessibleObject::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
 
 LRESULT AnswerGetObject(AccessibleObject* object, WPARAM wParam) {
-    const LRESULT answer = LoadOle()->LresultFromObject(kIIDAccessible, wParam, object);
+    const LRESULT answer = LoadOle()->LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return answer;
 }

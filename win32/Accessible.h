@@ -10,10 +10,6 @@
 #include <memory>
 #include <string>
 
-// The interface's identifier, defined here: with a static link the imported one is a jump thunk
-// that no QueryInterface matches.
-inline constexpr GUID kIIDAccessible{0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
 // IUnknown and IDispatch for the window's accessible objects, which screen readers reach only
 // through IAccessible; each derived object answers the IAccessible calls.
 class AccessibleObject : public IAccessible {

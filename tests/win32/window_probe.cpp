@@ -48,8 +48,6 @@ std::wstring ClassOf(HWND window) {
     return std::wstring(name, static_cast<std::size_t>(GetClassNameW(window, name, 256)));
 }
 
-constexpr GUID kIIDAccessible{0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
 enum class Command { List, Close, Accessible, Press, Listen };
 
 struct Search {
@@ -81,7 +79,7 @@ long Role(IAccessible* object, LONG child) {
 
 IAccessible* ClientObject(HWND control) {
     IAccessible* object = nullptr;
-    AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), kIIDAccessible, reinterpret_cast<void**>(&object));
+    AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object));
     return object;
 }
 
