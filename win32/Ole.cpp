@@ -18,7 +18,6 @@ std::optional<Ole> Load() {
     if (!FindFunction(com, "CoInitializeEx", initialise) || !FindFunction(com, "CoCreateInstance", ole.CoCreateInstance) ||
         !FindFunction(accessibility, "LresultFromObject", ole.LresultFromObject) ||
         !FindFunction(accessibility, "CreateStdAccessibleObject", ole.CreateStdAccessibleObject) ||
-        !FindFunction(accessibility, "AccessibleObjectFromWindow", ole.AccessibleObjectFromWindow) ||
         !FindFunction(automation, "SysAllocString", ole.SysAllocString))
         return std::nullopt;
     // The objects handed to screen readers live in this thread's apartment until the program ends.

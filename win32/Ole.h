@@ -11,7 +11,6 @@ struct Ole {
     decltype(&::CoCreateInstance) CoCreateInstance;
     decltype(&::LresultFromObject) LresultFromObject;
     decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject;
-    decltype(&::AccessibleObjectFromWindow) AccessibleObjectFromWindow;
     decltype(&::SysAllocString) SysAllocString;
 };
 

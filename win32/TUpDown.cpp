@@ -120,8 +120,13 @@ LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         paint();
         return 0;
     case WM_GETOBJECT:
-        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT) && LoadOle() != nullptr)
-            return AnswerGetObject(new TUpDownAccessible(window_), wParam);
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+            const Ole* ole = LoadOle();
+            IAccessible* standard = nullptr;
+            if (ole != nullptr && SUCCEEDED(ole->CreateStdAccessibleObject(window_, OBJID_CLIENT, __uuidof(IAccessible),
+                                                                           reinterpret_cast<void**>(&standard))))
+                return AnswerGetObject(new TUpDownAccessible(standard, window_), wParam);
+        }
         return DefWindowProcW(window_, message, wParam, lParam);
     case WM_THEMECHANGED:
         theme_.reset(OpenTheme(window_, L"Spin"));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TUpDownAccessible.h"
 
-#include "Ole.h"
 #include "TUpDown.h"
 #include "WindowPlace.h"
 
@@ -61,10 +60,6 @@ LONG ChildNumber(Arrow arrow) { return arrow == Arrow::Up ? 1 : arrow == Arrow::
 
 } // namespace
 
-HRESULT TUpDownAccessible::get_accParent(IDispatch** parent) {
-    return LoadOle()->AccessibleObjectFromWindow(spinner_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch, reinterpret_cast<void**>(parent));
-}
-
 HRESULT TUpDownAccessible::get_accChildCount(LONG* count) {
     *count = kButtons;
     return S_OK;
@@ -105,27 +100,17 @@ HRESULT TUpDownAccessible::get_accState(VARIANT child, VARIANT* state) {
     return Long(it.part->arrow != Arrow::None && it.upDown->looksPressed(it.part->arrow) ? STATE_SYSTEM_PRESSED : 0, state);
 }
 
-HRESULT TUpDownAccessible::get_accHelp(VARIANT /*child*/, BSTR* help) { return ToBstr(nullptr, help); }
-
-HRESULT TUpDownAccessible::get_accHelpTopic(BSTR* file, VARIANT /*child*/, LONG* topic) {
-    *topic = -1;
-    return ToBstr(nullptr, file);
-}
-
 HRESULT TUpDownAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
     const Resolved it = Resolve(spinner_, child);
     return it.error != S_OK ? it.error : ToBstr(it.part->shortcut, shortcut);
 }
-
-// The spinner never takes the focus, and nothing in it is selected.
-HRESULT TUpDownAccessible::get_accFocus(VARIANT* child) { return Nothing(child); }
-HRESULT TUpDownAccessible::get_accSelection(VARIANT* children) { return Nothing(children); }
 
 HRESULT TUpDownAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
     const Resolved it = Resolve(spinner_, child);
     return it.error != S_OK ? it.error : ToBstr(it.part->defaultAction, action);
 }
 
+// The spinner never takes the focus, and nothing in it is selected.
 HRESULT TUpDownAccessible::accSelect(LONG /*flags*/, VARIANT /*child*/) { return DISP_E_MEMBERNOTFOUND; }
 
 // On the screen: the spinner, or the half that is the button.
@@ -170,6 +155,3 @@ HRESULT TUpDownAccessible::accDoDefaultAction(VARIANT child) {
     it.upDown->step(it.part->arrow);
     return S_OK;
 }
-
-HRESULT TUpDownAccessible::put_accName(VARIANT /*child*/, BSTR /*name*/) { return DISP_E_MEMBERNOTFOUND; }
-HRESULT TUpDownAccessible::put_accValue(VARIANT /*child*/, BSTR /*value*/) { return DISP_E_MEMBERNOTFOUND; }
