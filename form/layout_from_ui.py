@@ -3,8 +3,13 @@
 definition: the Windows window is built from it, the Qt window takes from it what uic does not
 apply.
 
-    python3 layout_from_ui.py Unit1.ui Unit1Layout.h"""
+It also writes what screen readers must be told of each control, by both windows alike: the
+name the definition gives it (its accessible name, or the text it shows), for the end-to-end
+tests of both to check.
 
+    python3 layout_from_ui.py Unit1.ui Unit1Layout.h Unit1Accessibility.json"""
+
+import json
 import sys
 import xml.etree.ElementTree as ET
 
@@ -68,6 +73,17 @@ def control(widget, tab_stops):
             f"{wide(string(props, 'accessibleName'))}, {wide(string(props, 'accessibleDescription'))}}};")
 
 
+def accessibility(widgets):
+    """Each control that has a name for screen readers: {"control", "name"}, in the definition's order."""
+    table = []
+    for w in widgets:
+        props = properties(w)
+        name = string(props, "accessibleName") or string(props, "text")
+        if name:
+            table.append({"control": w.get("name"), "name": name})
+    return table
+
+
 def creation(form_name, widgets):
     """A function that creates every control into the member of its name, in the order the
     definition lists them: a control the window class lacks does not compile."""
@@ -82,7 +98,7 @@ def creation(form_name, widgets):
 
 
 def main():
-    source, target = sys.argv[1], sys.argv[2]
+    source, target, table = sys.argv[1], sys.argv[2], sys.argv[3]
     root = ET.parse(source).getroot()
     form = root.find("widget")
     tab_stops = [t.text for t in root.findall("tabstops/tabstop")]
@@ -122,6 +138,9 @@ def main():
     ]
     with open(target, "w", encoding="utf-8") as out:
         out.write("\n".join(lines))
+    with open(table, "w", encoding="utf-8") as out:
+        json.dump(accessibility(widgets), out, ensure_ascii=False, indent=1)
+        out.write("\n")
 
 
 if __name__ == "__main__":

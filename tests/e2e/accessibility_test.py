@@ -3,6 +3,8 @@
 line's description and tooltip), the height spinner as a spin button with its value and actions,
 the new height heard after each step, the picture's name and the height box's range."""
 
+import json
+import os
 import unittest
 
 from e2e import ProgramTestCase
@@ -45,6 +47,13 @@ class Accessibility(ProgramTestCase):
         actions.doAction(1)
         actions.doAction(1)
         wait_for(lambda: self.app.height() == "140", what="height 140 again, at the minimum")
+
+    def test_every_control_says_the_name_the_window_definition_gives_it(self):
+        # The table both windows' tests check, written from the window definition.
+        with open(os.environ["KORPOMETER_ACCESSIBILITY"], encoding="utf-8") as table:
+            for entry in json.load(table):
+                with self.subTest(entry["control"]):
+                    self.app.named(entry["name"])
 
     def test_the_picture_and_the_height_box_are_described(self):
         picture = self.app.named("Waage")

@@ -3,6 +3,7 @@
 lacking a control the windows need, or holding one no Windows control stands for, is refused
 with its name and no header."""
 
+import json
 import os
 import subprocess
 import sys
@@ -23,7 +24,8 @@ class LayoutFromUi(unittest.TestCase):
             with open(definition, "w", encoding="utf-8") as out:
                 out.write(definition_text)
         header = os.path.join(folder, "Unit1Layout.h")
-        run = subprocess.run([sys.executable, GENERATOR, definition, header], capture_output=True, text=True)
+        self.table = os.path.join(folder, "Unit1Accessibility.json")
+        run = subprocess.run([sys.executable, GENERATOR, definition, header, self.table], capture_output=True, text=True)
         written = open(header, encoding="utf-8").read() if os.path.exists(header) else None
         return run, written
 
@@ -43,6 +45,11 @@ class LayoutFromUi(unittest.TestCase):
                 "inline constexpr SpinnerRange kUpDown1Range{140, 200, 140};",
                 "return std::array{form.Button1, form.Edit1, form.Edit2, form.Button2};"):
             self.assertIn(expected, header)
+        with open(self.table, encoding="utf-8") as table:
+            names = {entry["control"]: entry["name"] for entry in json.load(table)}
+        self.assertEqual(names, {"Image1": "Waage", "Label1": "Korpometer", "Button1": "Berechnen",
+                                 "Edit1": "Gewicht in kg", "Edit2": "Größe in cm", "UpDown1": "Größe ändern",
+                                 "Label3": "Gewicht in kg:", "Label4": "Größe in cm:", "Button2": "Beenden"})
 
     def test_a_definition_without_a_control_the_windows_need_is_refused(self):
         run, header = self.generate(self.definition_with('name="Edit2"', 'name="Edit9"'))

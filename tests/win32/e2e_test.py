@@ -2,6 +2,7 @@
 """korpometer.exe under Wine on Xvfb, driven with real X input: its window, a calculation, the
 message for a missing number, the height spinner, the keyboard alone, and ending it."""
 
+import json
 import os
 import shutil
 import tempfile
@@ -135,6 +136,13 @@ class Accessibility(WindowsProgramTestCase):
 
     def control(self, kind, name=None):
         return next(c for c in self.app.accessible() if c.kind == kind and (name is None or c.name == name))
+
+    def test_every_control_says_the_name_the_window_definition_gives_it(self):
+        # The table both windows' tests check, written from the window definition.
+        names = {c.name for c in self.app.accessible()}
+        with open(os.environ["KORPOMETER_ACCESSIBILITY"], encoding="utf-8") as table:
+            for entry in json.load(table):
+                self.assertIn(entry["name"], names, entry["control"])
 
     def test_the_controls_are_named_as_the_window_definition_names_them(self):
         self.assertEqual(self.control("Static", "Waage").role, self.GRAPHIC)
