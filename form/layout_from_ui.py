@@ -119,6 +119,7 @@ def main():
         '#include "FormLayout.h"',
         "",
         "#include <array>",
+        "#include <utility>",
         "",
         f"inline constexpr FormLayout k{form.get('name')}{{{wide(string(properties(form), 'windowTitle'))}, "
         f"{bounds(properties(form))}}};",
@@ -129,6 +130,13 @@ def main():
         f"{number(spinner_props, 'maximum')}, {number(spinner_props, 'position')}}};",
         "",
         *creation(form.get("name"), widgets),
+        "",
+        "// Every control with its layout, in the definition's order.",
+        f"template <typename Form> auto {form.get('name')}EveryControl(const Form& form) {{",
+        "    return std::array{" + ", ".join(
+            f"std::pair{{&k{w.get('name')}, form.{w.get('name')}{'->handle()' if w.get('class') == 'TUpDown' else ''}}}"
+            for w in widgets) + "};",
+        "}",
         "",
         "// The controls the Tab key visits, in its order.",
         f"template <typename Form> auto {form.get('name')}TabOrder(const Form& form) {{",

@@ -86,15 +86,19 @@ void TForm1::addResultLineTooltip() {
 
 // What screen readers say of the controls beyond what Windows makes of them: the names the window
 // definition gives (Windows would name a box by the static text before it, which here is not its
-// label), the picture as a picture, the height box's range and the result line's meaning.
+// label), a picture as a picture; the height box's range, and the result line's meaning, as a live
+// region. (The spinner answers for itself.)
 void TForm1::annotateForScreenReaders() {
-    Annotate(ui_.Image1, {kImage1.accessibleName, ROLE_SYSTEM_GRAPHIC, nullptr});
-    Annotate(ui_.Edit1, {kEdit1.accessibleName, 0, nullptr});
     // The height's range, told by the box and by the spinner alike.
     const auto range = std::make_shared<const std::wstring>(Utf16(korpometer::RangeDescription(ui_.UpDown1->model(), "cm")));
     ui_.UpDown1->setAccessibleDescription(*range);
-    Annotate(ui_.Edit2, {kEdit2.accessibleName, 0, range});
-    Annotate(ui_.Label2, {nullptr, 0, resultLineGuidance_, true});
+    for (const auto& [layout, control] : Form1EveryControl(ui_)) {
+        if (layout->kind == ControlKind::UpDown) continue;
+        AccessibleAnnotation annotation{layout->accessibleName, layout->kind == ControlKind::Picture ? ROLE_SYSTEM_GRAPHIC : 0, nullptr};
+        if (control == ui_.Edit2) annotation.description = range;
+        if (control == ui_.Label2) annotation = {nullptr, 0, resultLineGuidance_, true};
+        if (annotation.name != nullptr || annotation.role != 0 || annotation.description) Annotate(control, annotation);
+    }
 }
 
 void TForm1::show(int showCommand) {
