@@ -92,7 +92,7 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
 
 } // namespace
 
-HRESULT AccessibleObject::QueryInterface(REFIID iid, void** object) {
+HRESULT StandardAccessible::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) return E_POINTER;
     if (IsEqualIID(iid, __uuidof(IAccessible)) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, IID_IUnknown)) {
         *object = static_cast<IAccessible*>(this);
@@ -103,23 +103,23 @@ HRESULT AccessibleObject::QueryInterface(REFIID iid, void** object) {
     return E_NOINTERFACE;
 }
 
-ULONG AccessibleObject::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+ULONG StandardAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
 
-ULONG AccessibleObject::Release() {
+ULONG StandardAccessible::Release() {
     const LONG left = InterlockedDecrement(&references_);
     if (left == 0) delete this;
     return static_cast<ULONG>(left);
 }
 
-HRESULT AccessibleObject::GetTypeInfoCount(UINT* count) {
+HRESULT StandardAccessible::GetTypeInfoCount(UINT* count) {
     *count = 0;
     return S_OK;
 }
-HRESULT AccessibleObject::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
-HRESULT AccessibleObject::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
-HRESULT AccessibleObject::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
+HRESULT StandardAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
+HRESULT StandardAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+HRESULT StandardAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
 
-LRESULT AnswerGetObject(AccessibleObject* object, WPARAM wParam) {
+LRESULT AnswerGetObject(StandardAccessible* object, WPARAM wParam) {
     const LRESULT answer = LoadOle()->LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return answer;

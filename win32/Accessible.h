@@ -10,10 +10,14 @@
 #include <memory>
 #include <string>
 
-// IUnknown and IDispatch for the window's accessible objects, which screen readers reach only
-// through IAccessible; each derived object answers the IAccessible calls.
-class AccessibleObject : public IAccessible {
+// Windows' own accessible object for a control (CreateStdAccessibleObject), answering every
+// question; a derived object answers those it knows better. Screen readers reach it only through
+// IAccessible: IDispatch's own calls are not served.
+class StandardAccessible : public IAccessible {
 public:
+    // Takes over the reference to `standard`.
+    explicit StandardAccessible(IAccessible* standard) : standard_(standard) {}
+
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
@@ -21,20 +25,6 @@ public:
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
     HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override;
-
-protected:
-    virtual ~AccessibleObject() = default;
-
-private:
-    LONG references_ = 1;
-};
-
-// Windows' own accessible object for a control (CreateStdAccessibleObject), answering every
-// question; a derived object answers those it knows better.
-class StandardAccessible : public AccessibleObject {
-public:
-    // Takes over the reference to `standard`.
-    explicit StandardAccessible(IAccessible* standard) : standard_(standard) {}
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override { return standard_->get_accName(child, name); }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override { return standard_->get_accRole(child, role); }
@@ -77,15 +67,16 @@ public:
     }
 
 protected:
-    ~StandardAccessible() override { standard_->Release(); }
+    virtual ~StandardAccessible() { standard_->Release(); }
 
 private:
     IAccessible* standard_;
+    LONG references_ = 1;
 };
 
 // The answer to WM_GETOBJECT for the client area: `object` handed to the asking screen reader;
 // this reference to it is released. Objects are made only once LoadOle has succeeded.
-LRESULT AnswerGetObject(AccessibleObject* object, WPARAM wParam);
+LRESULT AnswerGetObject(StandardAccessible* object, WPARAM wParam);
 
 // A text as MSAA hands texts over; nullptr gives no text.
 HRESULT ToBstr(const wchar_t* text, BSTR* out);
