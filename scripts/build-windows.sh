@@ -11,5 +11,5 @@ require_packages cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686
 cmake --preset windows >/dev/null
 cmake --build --preset windows-program
 cmake --preset windows-i686 >/dev/null
-cmake --build --preset windows-i686
+cmake --build --preset windows-i686-program
 ls -l build/windows/win32/korpometer.exe build/windows-i686/win32/korpometer.exe
