@@ -32,8 +32,9 @@ class Orca:
         config = os.path.join(home, ".config")
         os.makedirs(os.path.join(config, "speech-dispatcher"))
         with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as speechd:
+            # Started by the test, not by Orca's first words: a server Orca spawned would outlive it.
             speechd.write('AudioOutputMethod "alsa"\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-                          'DefaultModule espeak-ng\nDefaultLanguage "de"\n')
+                          'DefaultModule espeak-ng\nDefaultLanguage "de"\nDisableAutoSpawn\n')
         with open(os.path.join(home, ".asoundrc"), "w") as alsa:
             alsa.write("pcm.!default { type null }\n")
         self.environment = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=config,
@@ -45,12 +46,16 @@ class Orca:
         self.processes = [
             subprocess.Popen(["openbox"], env=self.environment, **quiet),
             subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0"], env=self.environment, **quiet),
+        ]
+        socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        xsession.wait_for(lambda: os.path.exists(socket), timeout=30, what="speech-dispatcher to listen")
+        self.processes += [
             subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "orca_line_buffered.py"),
                               self.log, "--replace", "--disable", "braille", "--user-prefs", self.home.name],
                              env=self.environment, **quiet),
         ]
         xsession.wait_for(lambda: os.path.exists(self.log) and "Bildschirmleser an" in self._log(), timeout=30,
-                 what="Orca to start")
+                          what="Orca to start")
         self.heard = len(self._spoken())
         return self
 
