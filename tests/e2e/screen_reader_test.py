@@ -51,7 +51,7 @@ class Orca:
         xsession.wait_for(lambda: os.path.exists(socket), timeout=30, what="speech-dispatcher to listen")
         self.processes += [
             subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "orca_line_buffered.py"),
-                              self.log, "--replace", "--disable", "braille", "--user-prefs", self.home.name],
+                              self.log, "--disable", "braille", "--user-prefs", self.home.name],
                              env=self.environment, **quiet),
         ]
         xsession.wait_for(lambda: os.path.exists(self.log) and "Bildschirmleser an" in self._log(), timeout=30,
@@ -138,4 +138,8 @@ class ScreenReader(ProgramTestCase):
 
 
 if __name__ == "__main__":
+    # Orca runs once per user: a screen reader someone is using is neither replaced nor disturbed.
+    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0:
+        print("skipped: an Orca of this user is running")
+        sys.exit(77)
     unittest.main()
