@@ -75,13 +75,11 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
     auto* annotated = reinterpret_cast<AnnotatedControl*>(data);
     if (message == WM_GETOBJECT && IsClientArea(lParam)) {
         const Ole* ole = LoadOle();
-        IAccessible* standard = nullptr;
         if (ole != nullptr && annotated->annotation.live && !annotated->markedLive) {
             MarkLive(*ole, control);
             annotated->markedLive = true;
         }
-        if (ole != nullptr &&
-            SUCCEEDED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+        if (IAccessible* standard = StandardObject(control))
             return AnswerGetObject(new AnnotatedAccessible(standard, annotated->annotation), wParam);
     } else if (message == WM_NCDESTROY) {
         CommonControls().RemoveWindowSubclass(control, AnnotatedProc, kAnnotationSubclass);
@@ -118,6 +116,15 @@ HRESULT StandardAccessible::GetTypeInfoCount(UINT* count) {
 HRESULT StandardAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
 HRESULT StandardAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
 HRESULT StandardAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
+
+IAccessible* StandardObject(HWND control) {
+    const Ole* ole = LoadOle();
+    IAccessible* standard = nullptr;
+    if (ole == nullptr ||
+        FAILED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+        return nullptr;
+    return standard;
+}
 
 LRESULT AnswerGetObject(StandardAccessible* object, WPARAM wParam) {
     const LRESULT answer = LoadOle()->LresultFromObject(__uuidof(IAccessible), wParam, object);

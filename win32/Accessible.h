@@ -78,6 +78,10 @@ private:
 // this reference to it is released. Objects are made only once LoadOle has succeeded.
 LRESULT AnswerGetObject(StandardAccessible* object, WPARAM wParam);
 
+// Windows' own accessible object for the control's client area, a reference for the caller; or
+// nullptr where COM and MSAA cannot be loaded (the control then answers as Windows makes it).
+IAccessible* StandardObject(HWND control);
+
 // A text as MSAA hands texts over; nullptr gives no text.
 HRESULT ToBstr(const wchar_t* text, BSTR* out);
 

@@ -4,7 +4,6 @@
 
 #include "CommonControls.h"
 #include "FailLoudly.h"
-#include "Ole.h"
 #include "RoutedWindow.h"
 #include "TUpDownAccessible.h"
 #include "Utf16.h"
@@ -121,10 +120,7 @@ LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_GETOBJECT:
         if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-            const Ole* ole = LoadOle();
-            IAccessible* standard = nullptr;
-            if (ole != nullptr && SUCCEEDED(ole->CreateStdAccessibleObject(window_, OBJID_CLIENT, __uuidof(IAccessible),
-                                                                           reinterpret_cast<void**>(&standard))))
+            if (IAccessible* standard = StandardObject(window_))
                 return AnswerGetObject(new TUpDownAccessible(standard, window_), wParam);
         }
         return DefWindowProcW(window_, message, wParam, lParam);

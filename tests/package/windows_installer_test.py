@@ -15,6 +15,9 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "win32"))
+from wine_program import session_display  # noqa: E402
+
 BUILD = os.path.abspath(sys.argv[1])
 BITS = sys.argv[2]
 PREFIX = os.path.join(BUILD, "wineprefix")
@@ -37,9 +40,7 @@ def why_not_runnable():
 
 
 def wine(*arguments, check=True):
-    environment = dict(os.environ, WINEPREFIX=PREFIX, WINEDEBUG="-all")
-    with open(os.path.join(BUILD, "wine-display")) as announced:
-        environment["DISPLAY"] = ":" + announced.readline().strip()
+    environment = dict(os.environ, WINEPREFIX=PREFIX, WINEDEBUG="-all", DISPLAY=session_display(BUILD))
     return subprocess.run([WINE32, *arguments], env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                           stderr=subprocess.DEVNULL, timeout=120, check=check)
 
