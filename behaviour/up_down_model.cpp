@@ -58,8 +58,4 @@ void UpDownModel::showPositionInBox() { box_->setText(std::to_string(readPositio
 
 void UpDownModel::writePosition() { box_->setText(std::to_string(position_)); }
 
-std::string RangeDescription(const UpDownModel& model, std::string_view unit) {
-    return "Von " + std::to_string(model.minimum()) + " bis " + std::to_string(model.maximum()) + " " + std::string(unit);
-}
-
 } // namespace korpometer

@@ -4,12 +4,13 @@ definition: the Windows window is built from it, the Qt window takes from it wha
 apply.
 
 It also writes what screen readers must be told of each control, by both windows alike: the
-name the definition gives it (its accessible name, or the text it shows), for the end-to-end
-tests of both to check.
+name the definition gives it (its accessible name, or the text it shows) and its description,
+for the end-to-end tests of both to check.
 
     python3 layout_from_ui.py Unit1.ui Unit1Layout.h Unit1Accessibility.json"""
 
 import json
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -74,14 +75,28 @@ def control(widget, tab_stops):
 
 
 def accessibility(widgets):
-    """Each control that has a name for screen readers: {"control", "name"}, in the definition's order."""
+    """Each control that has a name for screen readers: {"control", "name"} and, where the
+    definition gives one, "description", in the definition's order."""
     table = []
     for w in widgets:
         props = properties(w)
         name = string(props, "accessibleName") or string(props, "text")
         if name:
-            table.append({"control": w.get("name"), "name": name})
+            entry = {"control": w.get("name"), "name": name}
+            if string(props, "accessibleDescription"):
+                entry["description"] = string(props, "accessibleDescription")
+            table.append(entry)
     return table
+
+
+def range_told(source, spinner):
+    """The spinner's description tells screen readers its range: it must name the range the
+    definition gives it, or it would tell them a wrong one."""
+    props = properties(spinner)
+    numbers = re.findall(r"\d+", string(props, "accessibleDescription") or "")
+    limits = [str(number(props, "minimum")), str(number(props, "maximum"))]
+    if numbers != limits:
+        refuse(source, f"{spinner.get('name')}'s description must name its range, {' and '.join(limits)}, in that order")
 
 
 def creation(form_name, widgets):
@@ -111,6 +126,7 @@ def main():
     if unknown:
         refuse(source, f"no Windows control stands for {', '.join(unknown)}; known: {', '.join(KINDS)}")
     spinner = next(w for w in widgets if w.get("class") == "TUpDown")
+    range_told(source, spinner)
     spinner_props = properties(spinner)
     lines = [
         "// Written from ui/Unit1.ui by form/layout_from_ui.py at build time: edit the .ui, not this.",

@@ -46,10 +46,8 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     const auto canTakeFocus = [this](QWidget* control) { return control->isEnabled() && control->isVisibleTo(this); };
     if (QWidget* first = korpometer::FirstFocus<QWidget*>(TabOrder(this), canTakeFocus)) first->setFocus();
     ui_->UpDown1->bind(ui_->Edit2, &numberFormat_);
-    // The height's range, told by the box and by the spinner alike.
-    const QString range = QString::fromStdString(korpometer::RangeDescription(ui_->UpDown1->model(), "cm"));
-    ui_->Edit2->setAccessibleDescription(range);
-    ui_->UpDown1->setAccessibleDescription(range);
+    // The height's range, which the definition gives the spinner, told by the box alike.
+    ui_->Edit2->setAccessibleDescription(ui_->UpDown1->accessibleDescription());
     ui_->Edit1->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui_->Button1); });
     connect(ui_->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui_->Button2); });

@@ -28,10 +28,8 @@ public:
         return StandardAccessible::get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (!IsSelf(child) || annotation_.role == 0) return StandardAccessible::get_accRole(child, role);
-        role->vt = VT_I4;
-        role->lVal = annotation_.role;
-        return S_OK;
+        if (IsSelf(child) && annotation_.role != 0) return ToLong(annotation_.role, role);
+        return StandardAccessible::get_accRole(child, role);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
         if (!IsSelf(child) || !annotation_.description) return StandardAccessible::get_accDescription(child, description);
@@ -92,16 +90,12 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
 
 HRESULT StandardAccessible::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, __uuidof(IAccessible)) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, IID_IUnknown)) {
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
+    const bool known = IsEqualIID(iid, __uuidof(IAccessible)) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, IID_IUnknown);
+    *object = known ? static_cast<IAccessible*>(this) : nullptr;
+    if (!known) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
 }
-
-ULONG StandardAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
 
 ULONG StandardAccessible::Release() {
     const LONG left = InterlockedDecrement(&references_);
@@ -113,9 +107,6 @@ HRESULT StandardAccessible::GetTypeInfoCount(UINT* count) {
     *count = 0;
     return S_OK;
 }
-HRESULT StandardAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
-HRESULT StandardAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
-HRESULT StandardAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
 
 IAccessible* StandardObject(HWND control) {
     const Ole* ole = LoadOle();
@@ -137,6 +128,12 @@ HRESULT ToBstr(const wchar_t* text, BSTR* out) {
     *out = text != nullptr ? LoadOle()->SysAllocString(text) : nullptr;
     if (text == nullptr) return S_FALSE;
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT ToLong(LONG value, VARIANT* out) {
+    out->vt = VT_I4;
+    out->lVal = value;
+    return S_OK;
 }
 
 void Annotate(HWND control, AccessibleAnnotation annotation) {

@@ -55,7 +55,7 @@ void TUpDown::Timer::stop() { KillTimer(window, kRepeatTimer); }
 
 TUpDown::TUpDown(HWND parent, const ControlLayout& layout, const SpinnerRange& range, HWND box,
                  const korpometer::NumberFormat& numberFormat)
-    : accessibleName_(layout.accessibleName), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
+    : layout_(layout), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
     const Bounds& bounds = layout.bounds;
     RegisterClassOnce(RoutedWindowProc<TUpDown>);
     // Never a tab stop, and it never takes the focus: clicking it leaves the focus where it was.
@@ -120,8 +120,7 @@ LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_GETOBJECT:
         if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-            if (IAccessible* standard = StandardObject(window_))
-                return AnswerGetObject(new TUpDownAccessible(standard, window_), wParam);
+            if (const LRESULT answer = AnswerSpinnerGetObject(window_, wParam)) return answer;
         }
         return DefWindowProcW(window_, message, wParam, lParam);
     case WM_THEMECHANGED:

@@ -34,10 +34,9 @@ public:
     // One step, as a click, a key, the wheel or a screen reader makes it, told to screen readers.
     void step(korpometer::Arrow direction);
 
-    const wchar_t* accessibleName() const { return accessibleName_; }
-    // What screen readers read as its description: the height's range, as the box tells it.
-    const wchar_t* accessibleDescription() const { return accessibleDescription_.c_str(); }
-    void setAccessibleDescription(std::wstring description) { accessibleDescription_ = std::move(description); }
+    // What screen readers call it, and its description: the height's range, which the box tells too.
+    const wchar_t* accessibleName() const { return layout_.accessibleName; }
+    const wchar_t* accessibleDescription() const { return layout_.accessibleDescription; }
     bool looksPressed(korpometer::Arrow arrow) const { return arrows_.looksPressed(arrow); }
     // The arrow at a point of the spinner's client area.
     korpometer::Arrow arrowAt(POINT at) const;
@@ -66,8 +65,7 @@ private:
     void followBox();
 
     HWND window_ = nullptr;
-    const wchar_t* accessibleName_;
-    std::wstring accessibleDescription_;
+    const ControlLayout& layout_;
     OwnedTheme theme_;
     BoxText boxText_;
     Timer repeatTimer_;

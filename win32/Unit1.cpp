@@ -84,18 +84,16 @@ void TForm1::addResultLineTooltip() {
     SendMessageW(resultLineTooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
 }
 
-// What screen readers say of the controls beyond what Windows makes of them: the names the window
-// definition gives (Windows would name a box by the static text before it, which here is not its
-// label), a picture as a picture; the height box's range, and the result line's meaning, as a live
-// region. (The spinner answers for itself.)
+// What screen readers say of the controls beyond what Windows makes of them: the names and
+// descriptions the window definition gives (Windows would name a box by the static text before
+// it, which here is not its label), a picture as a picture; the height box tells the spinner's
+// range, the result line its meaning, as a live region. (The spinner answers for itself.)
 void TForm1::annotateForScreenReaders() {
-    // The height's range, told by the box and by the spinner alike.
-    const auto range = std::make_shared<const std::wstring>(Utf16(korpometer::RangeDescription(ui_.UpDown1->model(), "cm")));
-    ui_.UpDown1->setAccessibleDescription(*range);
     for (const auto& [layout, control] : Form1EveryControl(ui_)) {
         if (layout->kind == ControlKind::UpDown) continue;
-        AccessibleAnnotation annotation{layout->accessibleName, layout->kind == ControlKind::Picture ? ROLE_SYSTEM_GRAPHIC : 0, nullptr};
-        if (control == ui_.Edit2) annotation.description = range;
+        const wchar_t* description = control == ui_.Edit2 ? ui_.UpDown1->accessibleDescription() : layout->accessibleDescription;
+        AccessibleAnnotation annotation{layout->accessibleName, layout->kind == ControlKind::Picture ? ROLE_SYSTEM_GRAPHIC : 0,
+                                        description ? std::make_shared<const std::wstring>(description) : nullptr};
         if (control == ui_.Label2) annotation = {nullptr, 0, resultLineGuidance_, true};
         if (annotation.name != nullptr || annotation.role != 0 || annotation.description) Annotate(control, annotation);
     }

@@ -189,11 +189,6 @@ TEST(UpDownModel, PositionInBoxLooksWithoutTouching) {
     EXPECT_TRUE(spinner.box.writes.empty());
 }
 
-TEST(UpDownModel, DescribesItsRange) {
-    Spinner spinner(kGerman);
-    EXPECT_EQ(RangeDescription(spinner.model, "cm"), "Von 140 bis 200 cm");
-}
-
 TEST(UpDownModel, ReadsWithTheSeparatorsOfTheMoment) {
     Spinner spinner(kGerman);
     spinner.box.shown = "1,75";

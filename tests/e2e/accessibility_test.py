@@ -48,17 +48,20 @@ class Accessibility(ProgramTestCase):
         actions.doAction(1)
         wait_for(lambda: self.app.height() == "140", what="height 140 again, at the minimum")
 
-    def test_every_control_says_the_name_the_window_definition_gives_it(self):
+    def test_every_control_says_the_name_and_description_the_window_definition_gives_it(self):
         # The table both windows' tests check, written from the window definition.
         with open(os.environ["KORPOMETER_ACCESSIBILITY"], encoding="utf-8") as table:
             for entry in json.load(table):
                 with self.subTest(entry["control"]):
-                    self.app.named(entry["name"])
+                    control = self.app.named(entry["name"])
+                    if "description" in entry:
+                        self.assertEqual(control.description, entry["description"])
 
     def test_the_picture_and_the_height_box_are_described(self):
         picture = self.app.named("Waage")
         self.assertEqual(picture.getRoleName(), "image")
-        self.assertEqual(self.app.named(HEIGHT_BOX).description, "Von 140 bis 200 cm")
+        # The box tells the height's range as the spinner does.
+        self.assertEqual(self.app.named(HEIGHT_BOX).description, self.app.named(SPINNER).description)
 
 
 if __name__ == "__main__":

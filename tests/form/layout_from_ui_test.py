@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The window definition as C++: what the header holds for ui/Unit1.ui, and that a definition
-lacking a control the windows need, or holding one no Windows control stands for, is refused
-with its name and no header."""
+"""The window definition as C++: what the header and the screen readers' table hold for
+ui/Unit1.ui, and that a definition lacking a control the windows need, holding one no Windows
+control stands for, or describing the spinner's range wrongly, is refused with its name and no
+header."""
 
 import json
 import os
@@ -46,16 +47,29 @@ class LayoutFromUi(unittest.TestCase):
                 "return std::array{form.Button1, form.Edit1, form.Edit2, form.Button2};"):
             self.assertIn(expected, header)
         with open(self.table, encoding="utf-8") as table:
-            names = {entry["control"]: entry["name"] for entry in json.load(table)}
+            entries = json.load(table)
+        names = {entry["control"]: entry["name"] for entry in entries}
         self.assertEqual(names, {"Image1": "Waage", "Label1": "Korpometer", "Button1": "Berechnen",
                                  "Edit1": "Gewicht in kg", "Edit2": "Größe in cm", "UpDown1": "Größe ändern",
                                  "Label3": "Gewicht in kg:", "Label4": "Größe in cm:", "Button2": "Beenden"})
+        descriptions = {entry["control"]: entry["description"] for entry in entries if "description" in entry}
+        self.assertEqual(descriptions, {"UpDown1": "Von 140 bis 200 cm"})
 
     def test_a_definition_without_a_control_the_windows_need_is_refused(self):
         run, header = self.generate(self.definition_with('name="Edit2"', 'name="Edit9"'))
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("lacks Edit2, which both windows need", run.stderr)
         self.assertIsNone(header)
+
+    def test_a_spinner_description_that_does_not_name_its_range_is_refused(self):
+        for old, new in (('<number>200</number>', '<number>210</number>'),     # the range moved, not its words
+                         ('Von 140 bis 200 cm', 'Von 200 bis 140 cm'),
+                         ('<string>Von 140 bis 200 cm</string>', '<string/>')):
+            with self.subTest(new):
+                run, header = self.generate(self.definition_with(old, new))
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn("UpDown1's description must name its range", run.stderr)
+                self.assertIsNone(header)
 
     def test_a_control_no_windows_control_stands_for_is_refused(self):
         run, header = self.generate(self.definition_with('class="TEdit" name="Edit1"', 'class="QTextEdit" name="Edit1"'))

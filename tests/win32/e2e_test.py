@@ -137,26 +137,31 @@ class Accessibility(WindowsProgramTestCase):
     def control(self, kind, name=None):
         return next(c for c in self.app.accessible() if c.kind == kind and (name is None or c.name == name))
 
-    def test_every_control_says_the_name_the_window_definition_gives_it(self):
+    def test_every_control_says_the_name_and_description_the_window_definition_gives_it(self):
         # The table both windows' tests check, written from the window definition.
-        names = {c.name for c in self.app.accessible()}
+        described = {c.name: c.description for c in self.app.accessible()}
         with open(os.environ["KORPOMETER_ACCESSIBILITY"], encoding="utf-8") as table:
             for entry in json.load(table):
-                self.assertIn(entry["name"], names, entry["control"])
+                with self.subTest(entry["control"]):
+                    self.assertIn(entry["name"], described)
+                    if "description" in entry:
+                        self.assertEqual(described[entry["name"]], entry["description"])
 
     def test_the_controls_are_named_as_the_window_definition_names_them(self):
         self.assertEqual(self.control("Static", "Waage").role, self.GRAPHIC)
         weight = self.control("Edit", "Gewicht in kg")
         height = self.control("Edit", "Größe in cm")
         self.assertEqual((weight.role, weight.value), (self.TEXT, ""))
-        self.assertEqual((height.value, height.description), ("140", "Von 140 bis 200 cm"))
+        # The box tells the height's range as the spinner does.
+        self.assertEqual((height.value, height.description), ("140", self.control("TUpDown").description))
 
     def test_the_spinner_is_a_spin_button_with_its_value_range_and_two_buttons(self):
         spinner = self.control("TUpDown")
         self.assertEqual((spinner.role, spinner.name, spinner.value, spinner.description),
                          (self.SPIN_BUTTON, "Größe ändern", "140", "Von 140 bis 200 cm"))
-        self.assertEqual(spinner.children, [(1, self.PUSH_BUTTON, "Increase", "Press"),
-                                            (2, self.PUSH_BUTTON, "Decrease", "Press")])
+        # Each button found where it says it is, as a screen reader following the pointer finds it.
+        self.assertEqual(spinner.children, [(1, self.PUSH_BUTTON, "Increase", "Press", 1),
+                                            (2, self.PUSH_BUTTON, "Decrease", "Press", 2)])
 
     def test_pressing_the_buttons_steps_and_each_step_is_heard(self):
         self.app.listen(4000)

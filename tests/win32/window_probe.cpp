@@ -7,7 +7,8 @@
 //   window_probe.exe close <title>  what the close box does: WM_CLOSE to each such window
 //   window_probe.exe accessible <title>   what a screen reader reads of each control over MSAA:
 //     accessible <class> <role> <name> <value> <description>
-//       child <id> <role> <name> <default action>        (the control's simple children)
+//       child <id> <role> <name> <default action> <found>   (the control's simple children;
+//         found: the child the hit test finds in the middle of this one's place)
 //   window_probe.exe press <title> <class> <child>   a screen reader's accDoDefaultAction on
 //                                                  that child of the first control of the class
 //   window_probe.exe listen <title> <milliseconds>   what its controls tell screen readers in that
@@ -77,6 +78,18 @@ long Role(IAccessible* object, LONG child) {
     return object->get_accRole(Child(child), &role) == S_OK && role.vt == VT_I4 ? role.lVal : -1;
 }
 
+// The child a screen reader finds under the middle of a child's place on the screen: that child's
+// own number where its place and the hit test agree; -1 where either has no answer.
+long FoundAtItsMiddle(IAccessible* object, LONG child) {
+    LONG left = 0, top = 0, width = 0, height = 0;
+    VARIANT found;
+    VariantInit(&found);
+    if (object->accLocation(&left, &top, &width, &height, Child(child)) != S_OK ||
+        object->accHitTest(left + width / 2, top + height / 2, &found) != S_OK || found.vt != VT_I4)
+        return -1;
+    return found.lVal;
+}
+
 IAccessible* ClientObject(HWND control) {
     IAccessible* object = nullptr;
     AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object));
@@ -102,8 +115,8 @@ BOOL CALLBACK PrintAccessible(HWND control, LPARAM topLevel) {
             childObject->Release();
             continue; // a child with a window of its own is listed as a control
         }
-        std::printf("child\t%ld\t%ld\t%s\t%s\n", id, Role(object, id), Read(&IAccessible::get_accName, object, id).c_str(),
-                    Read(&IAccessible::get_accDefaultAction, object, id).c_str());
+        std::printf("child\t%ld\t%ld\t%s\t%s\t%ld\n", id, Role(object, id), Read(&IAccessible::get_accName, object, id).c_str(),
+                    Read(&IAccessible::get_accDefaultAction, object, id).c_str(), FoundAtItsMiddle(object, id));
     }
     object->Release();
     return TRUE;

@@ -34,7 +34,7 @@ class Control:
 @dataclass
 class Accessible:
     """A control as a screen reader reads it over MSAA, with its simple children (id, role, name,
-    default action)."""
+    default action, and the child the hit test finds in the middle of its place)."""
     kind: str
     role: int
     name: str
@@ -133,7 +133,7 @@ class WineKorpometer:
             if fields[0] == "accessible" and fields[2] != "none":
                 controls.append(Accessible(fields[1], int(fields[2]), *fields[3:6], []))
             elif fields[0] == "child" and controls:
-                controls[-1].children.append((int(fields[1]), int(fields[2]), fields[3], fields[4]))
+                controls[-1].children.append((int(fields[1]), int(fields[2]), fields[3], fields[4], int(fields[5])))
         return controls
 
     def press_accessible(self, kind, child):

@@ -71,7 +71,4 @@ private:
     std::int16_t position_ = 0;
 };
 
-// The bound box's range in words, for screen readers: "Von 140 bis 200 cm" for the height.
-std::string RangeDescription(const UpDownModel& model, std::string_view unit);
-
 } // namespace korpometer
