@@ -12,8 +12,6 @@ namespace {
 
 constexpr UINT_PTR kAnnotationSubclass = 0x4b41; // "KA"
 
-bool IsClientArea(LPARAM objectId) { return static_cast<DWORD>(objectId) == static_cast<DWORD>(OBJID_CLIENT); }
-
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // Windows' own accessible object for a control, with the annotation's name, role and

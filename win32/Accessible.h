@@ -54,6 +54,9 @@ private:
     LONG references_ = 1;
 };
 
+// Whether WM_GETOBJECT asks for the client area, the object screen readers read a control by.
+inline bool IsClientArea(LPARAM objectId) { return static_cast<DWORD>(objectId) == static_cast<DWORD>(OBJID_CLIENT); }
+
 // Windows' own accessible object for the control's client area, a reference for the caller; or
 // nullptr where COM and MSAA cannot be loaded (the control then answers as Windows makes it).
 IAccessible* StandardObject(HWND control);

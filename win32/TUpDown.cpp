@@ -119,9 +119,7 @@ LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         paint();
         return 0;
     case WM_GETOBJECT:
-        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-            if (const LRESULT answer = AnswerSpinnerGetObject(window_, wParam)) return answer;
-        }
+        if (const LRESULT answer = AnswerSpinnerGetObject(window_, wParam, lParam)) return answer;
         return DefWindowProcW(window_, message, wParam, lParam);
     case WM_THEMECHANGED:
         theme_.reset(OpenTheme(window_, L"Spin"));

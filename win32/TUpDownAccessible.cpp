@@ -134,7 +134,7 @@ private:
 
 } // namespace
 
-LRESULT AnswerSpinnerGetObject(HWND spinner, WPARAM wParam) {
-    IAccessible* standard = StandardObject(spinner);
+LRESULT AnswerSpinnerGetObject(HWND spinner, WPARAM wParam, LPARAM objectId) {
+    IAccessible* standard = IsClientArea(objectId) ? StandardObject(spinner) : nullptr;
     return standard != nullptr ? AnswerGetObject(new TUpDownAccessible(standard, spinner), wParam) : 0;
 }

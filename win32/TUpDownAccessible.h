@@ -6,6 +6,6 @@
 
 #include <windows.h>
 
-// The answer to WM_GETOBJECT for the spinner's client area; 0 (Windows' own answer) where COM and
-// MSAA cannot be loaded.
-LRESULT AnswerSpinnerGetObject(HWND spinner, WPARAM wParam);
+// The answer to WM_GETOBJECT for the spinner's client area; 0 (Windows' own answer) for any other
+// object, or where COM and MSAA cannot be loaded.
+LRESULT AnswerSpinnerGetObject(HWND spinner, WPARAM wParam, LPARAM objectId);
