@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the run and test commands: installs what a fresh Debian 12 machine lacks.
-# Installs only what is missing; without root it names the packages and stops.
+# Sourced by the run and test commands: installs what a fresh Debian 12 or 13 machine lacks.
+# Installs only what is missing; without root it names the packages and stops. Package names
+# that differ between releases are asked of the release itself, never written with a number.
 
 require_packages() {
     local missing=() package
@@ -69,3 +70,43 @@ ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
 # certificate with openssl and looks into the installer with 7-Zip).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine fonts-wine googletest python3
                   xvfb xdotool imagemagick nsis unzip osslsigncode openssl p7zip-full)
+
+# The sanitizer and libFuzzer runtime of the clang this release installs (libclang-rt-14-dev on
+# Debian 12, libclang-rt-19-dev on 13).
+require_clang() {
+    require_packages clang
+    require_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+}
+
+# What each preset of the test command needs besides the build tools.
+TEST_PACKAGES=(libgtest-dev libmpfr-dev locales)
+BENCHMARK_PACKAGES=(libbenchmark-dev libx11-dev)
+# The shipped files held to Debian's rules and read back by OCR; what ships, Windows' files too,
+# built twice from the last commit and compared.
+PACKAGE_TEST_PACKAGES=(tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream lintian devscripts
+                       diffoscope-minimal file git g++-mingw-w64-x86-64-posix nsis)
+
+# require_preset <preset>: everything the test command's <preset> builds and runs with.
+require_preset() {
+    case "$1" in
+    release)
+        require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
+            "${DESKTOP_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+            "${BENCHMARK_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" ;;
+    asan)
+        require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
+    fuzz)
+        require_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+        require_clang ;;
+    windows|windows-i686)
+        require_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" \
+            "${TEST_PACKAGES[@]}"
+        require_wine32 ;;
+    linux-arm64)
+        require_packages "${BUILD_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
+    *)
+        echo "No such preset of the test command: $1" >&2
+        exit 2 ;;
+    esac
+    require_locales de_DE.UTF-8 fr_FR.UTF-8
+}

@@ -3,23 +3,25 @@
 # Builds Korpometer and runs every test: optimised as shipped (release), under AddressSanitizer
 # and UndefinedBehaviorSanitizer with the extended arithmetic in software (asan), the fuzzers for
 # a minute each (fuzz), the Windows program cross-built and tested under Wine (windows), the
-# 32-bit Windows program likewise under 32-bit Wine (windows-i686), and the core
-# and behaviour library for 64-bit ARM under qemu (linux-arm64). Name presets to run only those.
+# 32-bit Windows program likewise under 32-bit Wine (windows-i686), the core
+# and behaviour library for 64-bit ARM under qemu (linux-arm64), and on Debian 12 the release
+# suite inside a Debian 13 root with the .deb built here driven on 13 too (debian-13). Name
+# presets to run only those; each installs only what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
-require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}" \
-    "${WINDOWS_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" \
-    tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream lintian devscripts diffoscope-minimal file \
-    libgtest-dev libbenchmark-dev libmpfr-dev libx11-dev clang libclang-rt-14-dev locales
-require_wine32
-require_locales de_DE.UTF-8 fr_FR.UTF-8
-
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64)
+[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64 debian-13)
 for preset in "${presets[@]}"; do
     echo "=== $preset ==="
+    if [ "$preset" = debian-13 ]; then
+        status=0
+        scripts/debian-13.sh || status=$?
+        [ $status -eq 0 ] || [ $status -eq 77 ] || exit $status
+        continue
+    fi
+    require_preset "$preset"
     # The build lists the test programs' tests by running them, so Wine runs from here on: 64-bit
     # Wine for the 64-bit program; 32-bit Wine for the 32-bit one, where this machine runs it
     # (elsewhere the build reports those tests as skipped).

@@ -9,7 +9,8 @@ bus (run under dbus-run-session)."""
 import os
 import subprocess
 import tempfile
-import time
+
+from waiting import wait_for  # noqa: F401 (the tests wait with it too)
 
 WINDOW_TITLE = "Korpometer"
 
@@ -23,15 +24,22 @@ BEENDEN = "Beenden"
 CAPTIONS = ("Korpometer", "Gewicht in kg:", "Größe in cm:")
 
 
-def wait_for(condition, timeout=10.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"timed out waiting for {what}")
-        time.sleep(0.05)
+def _roles():
+    """AT-SPI's role enumeration. Controls are found by role, never by the library's name for
+    it: AT-SPI 2.46 calls role 43 "push button", 2.56 "button"."""
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+    return Atspi.Role
+
+
+Role = _roles()
+# Where a control the tests point at may be: the boxes, the buttons, the spinner, the labels.
+PLACED_ROLES = (Role.TEXT, Role.PUSH_BUTTON, Role.FILLER, Role.SPIN_BUTTON, Role.LABEL)
+# The weight box is plain text; the height box the spin button it works as.
+BOX_ROLES = (Role.TEXT, Role.SPIN_BUTTON)
+# The result line is a notification, which screen readers speak by itself.
+RESULT_LINE_ROLES = (Role.LABEL, Role.NOTIFICATION)
 
 
 class XServer:
@@ -206,7 +214,7 @@ class Korpometer:
 
     def _named(self, name, roles):
         for node in self._nodes():
-            if node.getRoleName() in roles and node.name == name:
+            if node.getRole() in roles and node.name == name:
                 return node
         raise LookupError(name)
 
@@ -220,7 +228,7 @@ class Korpometer:
         return extents.x * s - x, extents.y * s - y, extents.width * s, extents.height * s
 
     def place(self, name):
-        return self._place(self._named(name, ("text", "push button", "filler", "spin button", "label")))
+        return self._place(self._named(name, PLACED_ROLES))
 
     def centre(self, name):
         x, y, width, height = self.place(name)
@@ -237,14 +245,12 @@ class Korpometer:
         return self.named(name).getState().contains(pyatspi.STATE_FOCUSED)
 
     def box_text(self, accessible_name):
-        # The height box is the spin button it works as; the weight box plain text.
-        text = self._named(accessible_name, ("text", "spin button")).queryText()
+        text = self._named(accessible_name, BOX_ROLES).queryText()
         return text.getText(0, text.characterCount)
 
     def _result_label(self):
         for node in self._nodes():
-            # The result line is a notification, which screen readers speak by itself.
-            if node.getRoleName() in ("label", "notification") and node.name not in CAPTIONS:
+            if node.getRole() in RESULT_LINE_ROLES and node.name not in CAPTIONS:
                 return node
         raise LookupError("result line")
 
@@ -256,7 +262,7 @@ class Korpometer:
 
     def named(self, name):
         """The accessible of a control by its name, for its role, value, actions or description."""
-        return self._named(name, ("text", "push button", "filler", "spin button", "label", "image"))
+        return self._named(name, PLACED_ROLES + (Role.IMAGE,))
 
     def values_heard_during(self, action, listen=1.5):
         """The value changes a screen reader hears while `action` runs: it listens on the
@@ -279,7 +285,7 @@ class Korpometer:
 
     def tooltip(self):
         """The text of the tooltip on screen, or None."""
-        return next((node.name for node in self.accessible if node is not None and node.getRoleName() == "tool tip"), None)
+        return next((node.name for node in self.accessible if node is not None and node.getRole() == Role.TOOL_TIP), None)
 
     def result_line_place(self):
         return self._place(self._result_label())

@@ -8,7 +8,7 @@ import os
 import unittest
 
 from e2e import ProgramTestCase
-from xsession import BERECHNEN, HEIGHT_BOX, SPINNER, WEIGHT_BOX, wait_for
+from xsession import BERECHNEN, HEIGHT_BOX, SPINNER, WEIGHT_BOX, Role, wait_for
 
 GUIDANCE = "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."
 
@@ -33,7 +33,7 @@ class Accessibility(ProgramTestCase):
 
     def test_the_spinner_is_a_spin_button_stepped_by_its_actions(self):
         spinner = self.app.named(SPINNER)
-        self.assertEqual((spinner.getRoleName(), spinner.description), ("spin button", "Von 140 bis 200 cm"))
+        self.assertEqual((spinner.getRole(), spinner.description), (Role.SPIN_BUTTON, "Von 140 bis 200 cm"))
         value = spinner.queryValue()
         self.assertEqual((value.currentValue, value.minimumValue, value.maximumValue), (140, 140, 200))
         actions = spinner.queryAction()
@@ -59,7 +59,7 @@ class Accessibility(ProgramTestCase):
 
     def test_the_picture_and_the_height_box_are_described(self):
         picture = self.app.named("Waage")
-        self.assertEqual(picture.getRoleName(), "image")
+        self.assertEqual(picture.getRole(), Role.IMAGE)
         # The box tells the height's range as the spinner does.
         self.assertEqual(self.app.named(HEIGHT_BOX).description, self.app.named(SPINNER).description)
 

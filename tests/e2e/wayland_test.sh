@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$1" "$work/korpometer"
-cp "$here/wayland_test.py" "$here/../../scripts/xsession.py" "$here/wayland_leaks.supp" "$work/"
+cp "$here/wayland_test.py" "$here/../../scripts/xsession.py" "$here/../../scripts/waiting.py" "$here/wayland_leaks.supp" "$work/"
 # Only a build with LeakSanitizer reads these; the whole stack is needed to match Qt's plugin.
 export LSAN_OPTIONS="suppressions=$work/wayland_leaks.supp:fast_unwind_on_malloc=0"
 

@@ -20,7 +20,7 @@ public:
     explicit FormFixture(korpometer::NumberFormatSettings userSettings)
         : userSettings_(userSettings), numberFormat_([this] { return userSettings_; }), form_(numberFormat_) {
         form_.show();
-        QApplication::setActiveWindow(&form_);
+        form_.activateWindow();
         if (!QTest::qWaitForWindowActive(&form_)) qFatal("the main window did not become active");
     }
 

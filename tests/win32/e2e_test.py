@@ -164,11 +164,11 @@ class Accessibility(WindowsProgramTestCase):
                                             (2, self.PUSH_BUTTON, "Decrease", "Press", 2)])
 
     def test_pressing_the_buttons_steps_and_each_step_is_heard(self):
-        self.app.listen(4000)
-        self.app.press_accessible("TUpDown", 1)
-        self.height_becomes("141")
-        self.app.press_accessible("TUpDown", 1)
-        self.app.press_accessible("TUpDown", 2)
+        self.app.listen(8000)
+        for heard, button in enumerate((1, 1, 2), start=1):
+            self.app.press_accessible("TUpDown", button)
+            self.app.hears(heard, "TUpDown")
+            self.app.hears(heard, "Edit")
         self.height_becomes("141")
         self.assertEqual(self.control("TUpDown").value, "141")
         # From the spinner and from the box, whose value is the height too.
@@ -180,9 +180,10 @@ class Accessibility(WindowsProgramTestCase):
     def test_each_step_by_key_is_heard_from_the_focused_height_box(self):
         _, height_box = self.app.boxes()
         self.app.click(self.app.screen_point(height_box))
-        self.app.listen(3000)
-        self.app.key("Up", "Up", "Down")
-        self.height_becomes("141")
+        self.app.listen(8000)
+        for heard, key in enumerate(("Up", "Up", "Down"), start=1):
+            self.app.key(key)
+            self.app.hears(heard, "Edit")
         heard = [event for event in self.app.heard() if event[1] == "Edit"]
         self.assertEqual(heard, [("valuechange", "Edit", value, "1") for value in ("141", "142", "141")])
 

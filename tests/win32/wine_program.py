@@ -8,11 +8,12 @@ import."""
 import os
 import subprocess
 import sys
+import threading
 import time
 from dataclasses import dataclass
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from xsession import wait_for  # noqa: E402,F401
+from waiting import wait_for  # noqa: E402,F401
 
 TITLE = "Korpometer"
 # The window's fixed captions; the one other text label is the result line.
@@ -148,12 +149,30 @@ class WineKorpometer:
                                          stderr=subprocess.DEVNULL, text=True, encoding="utf-8")
         if self.listener.stdout.readline().strip() != "listening":
             raise RuntimeError("window_probe.exe did not start listening")
+        # The hook writes each event as it handles it; a thread gathers them as they come, so a
+        # test can wait for one before its next input.
+        self.events = []
+        self.gatherer = threading.Thread(target=self._gather_events, daemon=True)
+        self.gatherer.start()
+
+    def _gather_events(self):
+        for line in self.listener.stdout:
+            if line.startswith(("valuechange", "liveregion")):
+                self.events.append(tuple(line.rstrip("\n").split("\t")))
+
+    def hears(self, count, kind):
+        """Waits until the hook has heard `count` events from controls of that class. A screen
+        reader reads a value when it handles the event, not when it was raised: a test that
+        steps again before that hears the later value."""
+        wait_for(lambda: len([event for event in self.events if event[1] == kind]) >= count,
+                 timeout=30, what=f"event {count} from {kind}")
 
     def heard(self):
-        """What the hook heard, in order: ("valuechange", class, value, "1" if focused else "0")
-        and ("liveregionchanged", class, name, description)."""
-        out, _ = self.listener.communicate(timeout=60)
-        return [tuple(line.split("\t")) for line in out.splitlines() if line.startswith(("valuechange", "liveregion"))]
+        """What the hook heard once its time is up, in order: ("valuechange", class, value, "1" if
+        focused else "0") and ("liveregionchanged", class, name, description)."""
+        self.listener.wait(timeout=60)
+        self.gatherer.join(timeout=60)
+        return self.events
 
     def main_window(self):
         return next((w for w in self.windows() if w.named("Button", "Berechnen")), None)

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Korpometer on Debian 13 from a Debian 12 machine, both ways a Debian 13 user meets it:
+#  - the test command's release preset, whole, in a Debian 13 root: built with 13's compiler and
+#    Qt, its windows driven, heard by 13's Orca, packaged and held to 13's lintian;
+#  - the .deb built here, on 12, installed into a clean Debian 13 root and the typical
+#    calculation driven there: the package a user downloads, on the release the user has.
+# The roots are made with debootstrap from this machine's own package archive and kept in
+# build/debian-13 between runs. Each step runs in namespaces of its own (mounts and processes,
+# and for the tests the network too, so their X servers never meet this machine's): however the
+# step ends, its mounts go and everything it started is stopped.
+# Exits 77 (skipped) where it cannot run, saying why.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup-debian.sh
+
+release=trixie
+work=$PWD/build/debian-13
+
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+
+[ "$(id -u)" -eq 0 ] || skip "making a Debian 13 root needs root"
+source /etc/os-release
+[ "${VERSION_CODENAME:-}" = bookworm ] || skip "this machine is not Debian 12: the test command's suites ran on its own release"
+require_packages debootstrap
+command -v unshare >/dev/null && command -v ip >/dev/null || skip "unshare and ip (util-linux, iproute2) are needed"
+
+# The archive this machine installs from, and its security archive where it has one.
+archive_of() {  # <codename>
+    apt-get indextargets --format '$(CODENAME) $(REPO_URI)' | awk -v c="$1" '$1 == c { print $2; exit }'
+}
+archive=$(archive_of "$VERSION_CODENAME")
+security=$(archive_of "$VERSION_CODENAME-security")
+[ -n "$archive" ] || skip "this machine's package archive could not be told from apt"
+
+# in_root <root> online|offline <command...>: the command as root of <root>, with /proc, /sys and
+# /dev bound in. Offline, it has a network of its own with loopback alone.
+in_root() {
+    local root=$1 network=$2
+    shift 2
+    local isolate=(--mount --propagation private --pid --fork --kill-child)
+    [ "$network" = online ] || isolate+=(--net)
+    unshare "${isolate[@]}" /bin/bash -c '
+        set -e
+        root=$1 network=$2
+        shift 2
+        mount -t proc proc "$root/proc"
+        mount --rbind /sys "$root/sys"
+        mount --rbind /dev "$root/dev"
+        [ "$network" = online ] || ip link set lo up
+        exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" \
+            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" </dev/null' \
+        in-root "$root" "$network" "$@"
+}
+
+# A minimal Debian 13, made once; each root below starts as a copy of it.
+new_root() {  # <folder>
+    local pristine=$work/pristine
+    if [ ! -e "$pristine/.korpometer-complete" ]; then
+        rm -rf "$pristine"
+        echo "Making a Debian 13 root from $archive ..."
+        debootstrap --variant=minbase "$release" "$pristine" "$archive" >"$work/debootstrap.log" 2>&1 ||
+            { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
+        {
+            echo "deb $archive $release main"
+            echo "deb $archive $release-updates main"
+            [ -z "$security" ] || echo "deb $security $release-security main"
+        } >"$pristine/etc/apt/sources.list"
+        cp /etc/resolv.conf "$pristine/etc/resolv.conf"
+        touch "$pristine/.korpometer-complete"
+    fi
+    rm -rf "$1"
+    cp -a "$pristine" "$1"
+}
+
+mkdir -p "$work"
+
+echo "--- the .deb built on Debian 12, installed on a clean Debian 13"
+cmake --preset run >/dev/null
+cmake --build --preset run
+(cd build/run && cpack -G DEB >/dev/null)
+deb=$(ls build/run/korpometer_*_amd64.deb)
+user_root=$work/user
+new_root "$user_root"
+mkdir -p "$user_root/korpometer"
+cp "$deb" "$user_root/korpometer/"
+cp -r scripts tests "$user_root/korpometer/"
+in_root "$user_root" online /bin/bash -c "
+    set -e
+    cd /korpometer
+    source scripts/setup-debian.sh
+    require_packages \${HEADLESS_PACKAGES[@]}
+    apt-get install -y -q ./$(basename "$deb") >/dev/null"
+in_root "$user_root" offline /bin/sh -c "
+    KORPOMETER=/usr/bin/korpometer dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/calculation_test.py"
+
+echo "--- the release suite, built and run on Debian 13"
+build_root=$work/build
+[ -e "$build_root/.korpometer-complete" ] || new_root "$build_root"
+rm -rf "$build_root/korpometer"
+mkdir "$build_root/korpometer"
+# The working tree as it stands, with its history (the reproducible test copies the last commit).
+tar --exclude=./build -cf - . | tar -xf - -C "$build_root/korpometer"
+in_root "$build_root" online /bin/bash -c "cd /korpometer && source scripts/setup-debian.sh && require_preset release"
+in_root "$build_root" offline /korpometer/scripts/test.sh release
