@@ -23,9 +23,18 @@ public:
 
 TLiveLabel::TLiveLabel(QWidget* parent) : TLabel(parent) { InstallAccessible<TLiveLabel, TLiveLabelAccessible>(); }
 
-// A notification that appears is read out: Orca speaks one on "showing", also one that is
-// already on the screen.
 void TLiveLabel::announce() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 tells screen readers an announcement: the line, then what it means.
+    for (const QString& said : {text(), accessibleDescription()}) {
+        QAccessibleAnnouncementEvent announcement(this, said);
+        QAccessible::updateAccessibility(&announcement);
+    }
+#else
+    // Qt 6.4 (Debian 12) has no announcement; a notification that appears is read out: Orca
+    // speaks one on "showing", also one that is already on the screen, with its description.
+    // Goes with Qt 6.4.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }

@@ -2,8 +2,11 @@
 """Korpometer with a real screen reader: Orca, in German, keys only, judged by what Orca says and
 by nothing else. Orca speaks through speech-dispatcher into ALSA's null device, and tells what it
 speaks in its debug log. A window manager (openbox) activates the window, as on a desktop;
-without one Orca stays silent."""
+without one Orca stays silent. The test judges the facts said (a name, a value, a message), not
+how one Orca version words its roles or splits its utterances: Orca 43 (Debian 12) and Orca 48
+(Debian 13) both pass it."""
 
+import json
 import os
 import re
 import subprocess
@@ -15,10 +18,14 @@ import unittest
 from e2e import PROGRAM, ProgramTestCase, xsession
 
 GUIDANCE = "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."
-# What Orca speaks: "SPEECH OUTPUT: 'text'" and the voice. The echo of a key pressed has a space
-# before the voice; that echo is the user's own setting, not the program's doing, and is left out.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?=\{)")
+# Each utterance in Orca's debug log: "SPEECH OUTPUT: 'text'" and then the voice, right after the
+# text in Orca 43 ("'text'{...}"), after a space in Orca 48 ("'text' {...}").
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+# Orca's settings as a user who has turned key echo off: every utterance is then the program's.
+SETTINGS = {"general": {"enableKeyEcho": False}, "pronunciations": {}, "keybindings": {},
+            "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}}}
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"}
+HEIGHT = re.compile(r"\b1[4-9]\d\b|\b200\b")
 
 
 class Orca:
@@ -37,6 +44,8 @@ class Orca:
                           'DefaultModule espeak-ng\nDefaultLanguage "de"\nDisableAutoSpawn\n')
         with open(os.path.join(home, ".asoundrc"), "w") as alsa:
             alsa.write("pcm.!default { type null }\n")
+        with open(os.path.join(home, "user-settings.conf"), "w") as settings:
+            json.dump(SETTINGS, settings)
         self.environment = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=config,
                                 XDG_DATA_HOME=os.path.join(home, ".local", "share"), **GERMAN)
         self.heard = 0
@@ -98,26 +107,43 @@ class ScreenReader(ProgramTestCase):
         self.orca = self.enterContext(Orca(self.server.display))
         self.app = xsession.Korpometer(PROGRAM, self.server.display, self.environment)
 
+    def assertHeard(self, said, *facts):
+        """Each fact said once, in this order, in whatever utterances Orca splits them."""
+        heard = " ".join(said)
+        at = 0
+        for fact in facts:
+            self.assertEqual(heard.count(fact), 1, f"{fact!r} once in {said}")
+            self.assertGreaterEqual(heard.index(fact), at, f"{fact!r} after {facts[:facts.index(fact)]} in {said}")
+            at = heard.index(fact) + len(fact)
+
+    def heights(self, said):
+        return HEIGHT.findall(" ".join(said))
+
     def test_what_orca_says_from_start_to_result_and_failure(self):
         def start():
             self.enterContext(self.app)
             self.app.activate()
 
+        # The window's title, then the control the focus starts on.
         said = self.orca.says_after(start)
-        self.assertEqual(said[-2:], ["Korpometer Rahmen.", "Berechnen Druckknopf."])
+        self.assertHeard(said[-2:], "Korpometer", "Berechnen")
 
-        # Each box by its name when it gets the focus, also when empty.
-        self.assertEqual(self.orca.says_after(lambda: self.app.key("Tab")), ["Gewicht in kg: Text."])
-        self.assertEqual(self.orca.says_after(lambda: self.app.key("Tab")),
-                         ["Größe in cm: 140 Einstellknopf.", "Von 140 bis 200 cm."])
+        # Each box by its name when it gets the focus, also when empty; the height box with its
+        # value and its range.
+        said = self.orca.says_after(lambda: self.app.key("Tab"))
+        self.assertHeard(said, "Gewicht in kg")
+        self.assertFalse(re.search(r"\d", " ".join(said)), said)
+        said = self.orca.says_after(lambda: self.app.key("Tab"))
+        self.assertHeard(said, "Größe in cm", "Von 140 bis 200 cm")
+        self.assertEqual(self.heights(said), ["140", "140", "200"])
 
         # Each step of the height as its new value, once.
-        self.assertEqual(self.orca.says_after(lambda: self.app.key("Up"))[-1:], ["141"])
-        self.assertEqual(self.orca.says_after(lambda: self.app.key("Up")), ["142"])
-        self.assertEqual(self.orca.says_after(lambda: self.app.key("Down")), ["141"])
+        self.assertEqual(self.heights(self.orca.says_after(lambda: self.app.key("Up"))), ["141"])
+        self.assertEqual(self.heights(self.orca.says_after(lambda: self.app.key("Up"))), ["142"])
+        self.assertEqual(self.heights(self.orca.says_after(lambda: self.app.key("Down"))), ["141"])
 
         # Nothing while the user types; no value read out as the height is typed.
-        self.assertEqual(self.orca.says_after(lambda: self.app.key("shift+Tab")), ["Gewicht in kg: Text."])
+        self.assertHeard(self.orca.says_after(lambda: self.app.key("shift+Tab")), "Gewicht in kg")
         self.assertEqual(self.orca.says_after(lambda: self.app.type("70")), [])
         self.orca.says_after(lambda: self.app.key("Tab"))
         said = self.orca.says_after(lambda: self.app.type("175"))
@@ -125,16 +151,15 @@ class ScreenReader(ProgramTestCase):
 
         # The result line, once per calculation, followed by what it means.
         self.orca.says_after(lambda: self.app.key("Tab", "Tab"))
-        result = ["Benachrichtigung Dein BMI beträgt: 23.", GUIDANCE]
-        self.assertEqual(self.orca.says_after(lambda: self.app.key("space")), result)
-        self.assertEqual(self.orca.says_after(lambda: self.app.key("space")), result)
+        for _ in range(2):
+            self.assertHeard(self.orca.says_after(lambda: self.app.key("space")), "Dein BMI beträgt: 23", GUIDANCE)
 
-        # A failure speaks only its message.
+        # A failure speaks only its message, and no result.
         self.orca.says_after(lambda: self.app.key("Tab", "ctrl+a"))
         self.orca.says_after(lambda: self.app.type("abc"))
         said = self.orca.says_after(lambda: self.app.key("shift+Tab", "space"))
-        self.assertEqual(said, ["Berechnen Druckknopf.", "Alarm Korpometer.", "Du musst eine Zahl eingeben!",
-                                "OK Druckknopf."])
+        self.assertHeard(said, "Berechnen", "Korpometer", "Du musst eine Zahl eingeben!", "OK")
+        self.assertNotIn("BMI", " ".join(said))
 
 
 if __name__ == "__main__":
