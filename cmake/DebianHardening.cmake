@@ -21,4 +21,13 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     add_compile_options(${flags})
   endif()
   message(STATUS "Debian hardening ${kind}: ${flags}")
+  set(debian_${kind} ${flags})
 endforeach()
+
+# Control-flow protection on x86-64 (indirect branch tracking and shadow stacks): Debian 13's
+# dpkg-buildflags gives -fcf-protection, Debian 12's does not, so the program's own objects are
+# built with it on either. When this build runs only on 13 and later, this goes.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64" AND NOT "-fcf-protection" IN_LIST debian_CXXFLAGS)
+  add_compile_options(-fcf-protection)
+  message(STATUS "Control-flow protection: -fcf-protection")
+endif()

@@ -26,13 +26,38 @@ dpkg-deb --field "$deb" Recommends | grep -qw qt6-wayland
 trap 'apt-get remove -y -q korpometer >/dev/null' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb"
 
-desktop-file-validate /usr/share/applications/korpometer.desktop
-appstreamcli validate --no-net /usr/share/metainfo/de.korpometer.korpometer.metainfo.xml
+"$source_dir/tests/package/validate_desktop_files.sh" /usr/share/applications/korpometer.desktop \
+    /usr/share/metainfo/de.korpometer.korpometer.metainfo.xml
 test -f /usr/share/icons/hicolor/scalable/apps/korpometer.svg
 test -f /usr/share/icons/hicolor/48x48/apps/korpometer.png
-# PIE, stack protector, read-only relocations and immediate binding, as Debian 12's
-# dpkg-buildflags gives them (control-flow protection it does not give, so it is not asked here).
-hardening-check --nocfprotection --nofortify /usr/bin/korpometer
+# Control-flow protection on x86-64 (indirect branch tracking and shadow stacks): every object of
+# the program is built with it, and the linked program carries it where the C library's start
+# files do. The linker keeps it only when every input has it, and Debian 12's and 13's glibc ship
+# Scrt1.o, crti.o and crtn.o without it (no program of theirs carries it either): there the
+# check says so and holds what is ours.
+not_asked=()
+if [ "$(uname -m)" = x86_64 ]; then
+    protected() { readelf -n "$1" | grep -q 'x86 feature: IBT, SHSTK'; }
+    objects=$(find "$build_dir/core" "$build_dir/behaviour" "$build_dir/ui" -name '*.o')
+    [ -n "$objects" ] || { echo "no objects of the program in $build_dir" >&2; exit 1; }
+    for object in $objects; do
+        protected "$object" || { echo "built without control-flow protection: $object" >&2; exit 1; }
+    done
+    unprotected=()
+    for start in Scrt1.o crti.o crtn.o; do
+        protected "$(g++ -print-file-name="$start")" || unprotected+=("$start")
+    done
+    if [ ${#unprotected[@]} -eq 0 ]; then
+        protected /usr/bin/korpometer || { echo "the program lost its control-flow protection" >&2; exit 1; }
+    else
+        echo "The C library's ${unprotected[*]} lack control-flow protection: the program cannot carry it."
+        not_asked+=(--nocfprotection)
+    fi
+    # Branch Protection, where hardening-check knows it, is arm64's (BTI and PAC).
+    grep -q nobranchprotection "$(command -v hardening-check)" && not_asked+=(--nobranchprotection)
+fi
+# PIE, stack protector, read-only relocations and immediate binding, as dpkg-buildflags gives them.
+hardening-check --nofortify "${not_asked[@]}" /usr/bin/korpometer
 # Fortified functions: hardening-check sees them only where glibc has a checked variant of a call
 # whose buffer size the compiler knows. Korpometer has no such call (its copies are libstdc++'s
 # and Qt's, of sizes known only when it runs), so the check would say "only unprotected
