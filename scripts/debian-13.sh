@@ -80,7 +80,7 @@ mkdir -p "$work"
 
 echo "--- the .deb built on Debian 12, installed on a clean Debian 13"
 cmake --preset run >/dev/null
-cmake --build --preset run
+cmake --build build/run
 (cd build/run && cpack -G DEB >/dev/null)
 deb=$(ls build/run/korpometer_*_amd64.deb)
 user_root=$work/user
@@ -93,7 +93,7 @@ in_root "$user_root" online /bin/bash -c "
     cd /korpometer
     source scripts/setup-debian.sh
     require_packages \${HEADLESS_PACKAGES[@]}
-    apt-get install -y -q ./$(basename "$deb") >/dev/null"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$(basename "$deb") >/dev/null"
 in_root "$user_root" offline /bin/sh -c "
     KORPOMETER=/usr/bin/korpometer dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/calculation_test.py"
 
