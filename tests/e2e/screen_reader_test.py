@@ -157,8 +157,9 @@ class ScreenReader(ProgramTestCase):
         # A failure speaks only its message, and no result.
         self.orca.says_after(lambda: self.app.key("Tab", "ctrl+a"))
         self.orca.says_after(lambda: self.app.type("abc"))
-        said = self.orca.says_after(lambda: self.app.key("shift+Tab", "space"))
-        self.assertHeard(said, "Berechnen", "Korpometer", "Du musst eine Zahl eingeben!", "OK")
+        self.assertHeard(self.orca.says_after(lambda: self.app.key("shift+Tab")), "Berechnen")
+        said = self.orca.says_after(lambda: self.app.key("space"))
+        self.assertHeard(said, "Korpometer", "Du musst eine Zahl eingeben!", "OK")
         self.assertNotIn("BMI", " ".join(said))
 
 
