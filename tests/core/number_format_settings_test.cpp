@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(NumberFormatSettings, SeparatorAnswerTest, testing::Val
     AnswerCase{U"\u2396", '\''},
     AnswerCase{U"\u2014", '-'},
     AnswerCase{U"\u00E4", kFallback}, // no byte stands for it
+    AnswerCase{U"\u007F", '\x7F'},  // the last ASCII character stands for itself
+    AnswerCase{U"\u0080", kFallback}, // the first beyond it does not
     AnswerCase{U"\u00A0,", ','},     // the first character that is not a blank
     AnswerCase{U" \u202F.", '.'},
     AnswerCase{U"\u00A0 ", ' '},     // only blanks: the last one looked at

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(NumberToText, WritesTest, testing::Values(
     // 15 digits rounded with halves up after the exact 17-digit form.
     Writing{100000000000000.5, kGerman, "100000000000001"},
     Writing{999999999999999.5, kGerman, "1E15"},
+    Writing{1.9999999999999996, kGerman, "2"},    // the carry passes fourteen nines into a 1
     Writing{2.0 / 3.0, kGerman, "0,666666666666667"},
     Writing{std::numeric_limits<double>::infinity(), kGerman, "Inf"},
     Writing{-std::numeric_limits<double>::infinity(), kGerman, "-Inf"},
