@@ -33,7 +33,6 @@ void ArrowButtons::release(Arrow at) {
     timer_.stop();
     const Arrow released = held_;
     held_ = Arrow::None;
-    pointer_ = at;
     if (stepOnRelease_ && at == released) step_(released);
 }
 

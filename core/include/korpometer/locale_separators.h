@@ -5,6 +5,7 @@
 
 #include "korpometer/bmi.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@ namespace korpometer {
 // What the system said for one separator: nothing at all, or up to three characters.
 using SeparatorAnswer = std::optional<std::u32string>;
 
+// The system is asked with room for three characters; a longer answer does not fit and so is
+// treated like no answer at all.
+inline constexpr std::size_t kLongestSeparatorAnswer = 3;
+
 struct LocaleSeparatorAnswers {
     SeparatorAnswer decimal;
     SeparatorAnswer thousands;
@@ -20,6 +25,10 @@ struct LocaleSeparatorAnswers {
 
 // Asks the operating system for the user's default locale.
 LocaleSeparatorAnswers QueryLocaleSeparators();
+
+// Reads a POSIX locale's answer: UTF-8 where the bytes are UTF-8, else one Latin-1 character per
+// byte (locales in a legacy single-byte encoding); nothing where it is too long.
+SeparatorAnswer AnswerFromLocaleBytes(const char* bytes);
 
 // Turns one answer into the single byte the conversions work with.
 char SeparatorFromAnswer(const SeparatorAnswer& answer, char fallback);
