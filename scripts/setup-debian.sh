@@ -89,6 +89,8 @@ PACKAGE_TEST_PACKAGES=(tesseract-ocr tesseract-ocr-deu desktop-file-utils appstr
 # require_preset <preset>: everything the test command's <preset> builds and runs with.
 require_preset() {
     case "$1" in
+    quick)
+        require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
     release)
         require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
             "${DESKTOP_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \

@@ -6,7 +6,9 @@
 # 32-bit Windows program likewise under 32-bit Wine (windows-i686), the core
 # and behaviour library for 64-bit ARM under qemu (linux-arm64), and on Debian 12 the release
 # suite inside a Debian 13 root with the .deb built here driven on 13 too (debian-13). Name
-# presets to run only those; each installs only what it needs.
+# presets to run only those; each installs only what it needs. `quick` is the loop to run while
+# changing things: the unit tests of the calculation, the behaviour, the window definition and
+# the Qt window (offscreen), debug-built, without the end-to-end, package and differential tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
@@ -22,9 +24,10 @@ for preset in "${presets[@]}"; do
         continue
     fi
     require_preset "$preset"
-    # The build lists the test programs' tests by running them, so Wine runs from here on: 64-bit
-    # Wine for the 64-bit program; 32-bit Wine for the 32-bit one, where this machine runs it
-    # (elsewhere the build reports those tests as skipped).
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+    # The Windows tests run under Wine: 64-bit Wine for the 64-bit program; 32-bit Wine for the
+    # 32-bit one, where this machine runs it (elsewhere those tests are reported as skipped).
     wine=
     case "$preset" in
     windows) wine=win64 ;;
@@ -34,8 +37,6 @@ for preset in "${presets[@]}"; do
         scripts/wine.sh start "build/$preset" "$wine"
         trap 'scripts/wine.sh stop "build/$preset"' EXIT
     fi
-    cmake --preset "$preset"
-    cmake --build --preset "$preset"
     ctest --preset "$preset"
     if [ -n "$wine" ]; then
         scripts/wine.sh stop "build/$preset"
