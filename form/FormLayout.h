@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout as the window definition stores it: the window's caption and client
 // area, and each control with its kind, place, text and font. Unit1Layout.h, written from
-// ui/Unit1.ui at build time, fills these in.
+// form/Unit1.ui at build time, fills these in.
 #pragma once
 
 enum class ControlKind { Picture, Label, PushButton, Edit, UpDown };

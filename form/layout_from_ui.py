@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the window definition (ui/Unit1.ui) as a C++ header, so both windows stand on one
+"""Writes the window definition (form/Unit1.ui) as a C++ header, so both windows stand on one
 definition: the Windows window is built from it, the Qt window takes from it what uic does not
 apply.
 
-It also writes what screen readers must be told of each control, by both windows alike: the
-name the definition gives it (its accessible name, or the text it shows) and its description,
-for the end-to-end tests of both to check.
+It also writes the window as both windows' end-to-end tests meet it (Unit1Window.json): its
+title and client area, and each control with its kind, its text and what screen readers must be
+told of it by both windows alike, the name the definition gives it (its accessible name, or the
+text it shows) and its description. The tests drive and check the windows by these.
 
-    python3 layout_from_ui.py Unit1.ui Unit1Layout.h Unit1Accessibility.json"""
+    python3 layout_from_ui.py Unit1.ui Unit1Layout.h Unit1Window.json"""
 
 import json
 import re
@@ -19,6 +20,8 @@ KINDS = {"TImage": "Picture", "TLabel": "Label", "TLiveLabel": "Label", "QLabel"
 # The controls both windows' code works with: a definition without one of them is refused here,
 # rather than as a compiler's puzzle or a window without it.
 CONTROLS = ("Image1", "Label1", "Label2", "Label3", "Label4", "Edit1", "Edit2", "UpDown1", "Button1", "Button2")
+# The box the spinner steps (both windows bind them): it tells the height's range as the spinner does.
+SPINNER_BOX = "Edit2"
 
 
 def refuse(source, why):
@@ -74,19 +77,26 @@ def control(widget, tab_stops):
             f"{wide(string(props, 'accessibleName'))}, {wide(string(props, 'accessibleDescription'))}}};")
 
 
-def accessibility(widgets):
-    """Each control that has a name for screen readers: {"control", "name"} and, where the
-    definition gives one, "description", in the definition's order."""
-    table = []
+def window_table(form, widgets):
+    """The window for the end-to-end tests: {"title", "clientArea": [x, y, width, height],
+    "controls"}, each control {"control", "kind", "text", "place": [x, y, width, height]} and, where it has them, the "name"
+    screen readers call it and its "description", in the definition's order."""
+    controls = []
     for w in widgets:
         props = properties(w)
+        rect = props["geometry"].find("rect")
+        entry = {"control": w.get("name"), "kind": KINDS[w.get("class")], "text": string(props, "text") or "",
+                 "place": [int(rect.findtext(k)) for k in ("x", "y", "width", "height")]}
         name = string(props, "accessibleName") or string(props, "text")
         if name:
-            entry = {"control": w.get("name"), "name": name}
-            if string(props, "accessibleDescription"):
-                entry["description"] = string(props, "accessibleDescription")
-            table.append(entry)
-    return table
+            entry["name"] = name
+        if string(props, "accessibleDescription"):
+            entry["description"] = string(props, "accessibleDescription")
+        controls.append(entry)
+    rect = properties(form)["geometry"].find("rect")
+    return {"title": string(properties(form), "windowTitle"),
+            "clientArea": [int(rect.findtext(k)) for k in ("x", "y", "width", "height")],
+            "controls": controls}
 
 
 def range_told(source, spinner):
@@ -97,6 +107,13 @@ def range_told(source, spinner):
     limits = [str(number(props, "minimum")), str(number(props, "maximum"))]
     if numbers != limits:
         refuse(source, f"{spinner.get('name')}'s description must name its range, {' and '.join(limits)}, in that order")
+
+
+def box_tells_range(source, spinner, box):
+    """The box the spinner steps tells screen readers the same range, word for word."""
+    said = string(properties(box), "accessibleDescription")
+    if said != string(properties(spinner), "accessibleDescription"):
+        refuse(source, f"{box.get('name')}'s description must be {spinner.get('name')}'s, which tells the range")
 
 
 def creation(form_name, widgets):
@@ -127,9 +144,10 @@ def main():
         refuse(source, f"no Windows control stands for {', '.join(unknown)}; known: {', '.join(KINDS)}")
     spinner = next(w for w in widgets if w.get("class") == "TUpDown")
     range_told(source, spinner)
+    box_tells_range(source, spinner, next(w for w in widgets if w.get("name") == SPINNER_BOX))
     spinner_props = properties(spinner)
     lines = [
-        "// Written from ui/Unit1.ui by form/layout_from_ui.py at build time: edit the .ui, not this.",
+        "// Written from form/Unit1.ui by form/layout_from_ui.py at build time: edit the .ui, not this.",
         "#pragma once",
         "",
         '#include "FormLayout.h"',
@@ -163,7 +181,7 @@ def main():
     with open(target, "w", encoding="utf-8") as out:
         out.write("\n".join(lines))
     with open(table, "w", encoding="utf-8") as out:
-        json.dump(accessibility(widgets), out, ensure_ascii=False, indent=1)
+        json.dump(window_table(form, widgets), out, ensure_ascii=False, indent=1)
         out.write("\n")
 
 

@@ -87,7 +87,7 @@ user_root=$work/user
 new_root "$user_root"
 mkdir -p "$user_root/korpometer"
 cp "$deb" "$user_root/korpometer/"
-cp -r scripts tests "$user_root/korpometer/"
+cp -r scripts tests build/run/form/Unit1Window.json "$user_root/korpometer/"
 in_root "$user_root" online /bin/bash -c "
     set -e
     cd /korpometer
@@ -95,7 +95,8 @@ in_root "$user_root" online /bin/bash -c "
     require_packages \${HEADLESS_PACKAGES[@]}
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$(basename "$deb") >/dev/null"
 in_root "$user_root" offline /bin/sh -c "
-    KORPOMETER=/usr/bin/korpometer dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/calculation_test.py"
+    KORPOMETER=/usr/bin/korpometer KORPOMETER_WINDOW=/korpometer/Unit1Window.json \
+        dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/scenarios_test.py Calculation"
 
 echo "--- the release suite, built and run on Debian 13"
 build_root=$work/build

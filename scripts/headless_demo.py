@@ -8,17 +8,18 @@ import sys
 
 import xsession
 
-program, screenshot = sys.argv[1], os.path.abspath(sys.argv[2])
-with xsession.AccessibilityBus(), xsession.XServer() as server, xsession.Korpometer(program, server.display) as app:
+program, window, screenshot = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
+with (xsession.AccessibilityBus(), xsession.XServer() as server,
+      xsession.Korpometer(program, server.display, window=xsession.WindowTable(window)) as app):
     print(f"Korpometer runs on the private X server {server.display}; typing 70 kg and 175 cm ...")
-    app.type_into(xsession.WEIGHT_BOX, "70")
-    app.type_into(xsession.HEIGHT_BOX, "175")
-    app.click(xsession.BERECHNEN)
+    app.type_into("Edit1", "70")
+    app.type_into("Edit2", "175")
+    app.click("Button1")
     line = xsession.wait_for(lambda: app.result_line(), what="the result line")
     app.screenshot(screenshot)
     print(f"Screenshot: {screenshot}")
     print(f"Result line read back: {line}")
-    app.click(xsession.BEENDEN)
+    app.click("Button2")
     code = app.wait_exit()
     print(f"Beenden clicked; Korpometer ended with exit code {code}.")
     sys.exit(code)

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Korpometer on a private X server, driven with real X input and read back over the
 accessibility bus, as a user or a screen reader meets it. Used by the end-to-end tests and by
-the run command on machines without a display.
+the run command on machines without a display. Controls are named as the window definition
+names them (Edit1, Button1, ...); the build's window table (window_table.py) says what screen
+readers call each, and the driver finds it by that name over AT-SPI.
 
 Needs Xvfb, xdotool, ImageMagick's import, python3-xlib and python3-pyatspi, and a D-Bus session
 bus (run under dbus-run-session)."""
@@ -9,31 +11,17 @@ bus (run under dbus-run-session)."""
 import os
 import subprocess
 import tempfile
+import time
+
+import gi
 
 from waiting import wait_for  # noqa: F401 (the tests wait with it too)
+from window_table import WindowTable
 
-WINDOW_TITLE = "Korpometer"
-
-# The controls as a screen reader names them; the driver finds where they stand over AT-SPI.
-WEIGHT_BOX = "Gewicht in kg"
-HEIGHT_BOX = "Größe in cm"
-SPINNER = "Größe ändern"
-BERECHNEN = "Berechnen"
-BEENDEN = "Beenden"
-# The window's fixed captions; the one other text label is the result line.
-CAPTIONS = ("Korpometer", "Gewicht in kg:", "Größe in cm:")
-
-
-def _roles():
-    """AT-SPI's role enumeration. Controls are found by role, never by the library's name for
-    it: AT-SPI 2.46 calls role 43 "push button", 2.56 "button"."""
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-    return Atspi.Role
-
-
-Role = _roles()
+gi.require_version("Atspi", "2.0")
+# Controls are found by role, never by the library's name for it: AT-SPI 2.46 calls role 43
+# "push button", 2.56 "button".
+from gi.repository.Atspi import Role  # noqa: E402
 # Where a control the tests point at may be: the boxes, the buttons, the spinner, the labels.
 PLACED_ROLES = (Role.TEXT, Role.PUSH_BUTTON, Role.FILLER, Role.SPIN_BUTTON, Role.LABEL)
 # The weight box is plain text; the height box the spin button it works as.
@@ -99,8 +87,9 @@ class Korpometer:
     """The built program, started on an X server with accessibility on (within an
     AccessibilityBus). `scale` is the desktop's: 2 where it is set to 200 %."""
 
-    def __init__(self, program, display, environment=None, scale=1):
+    def __init__(self, program, display, environment=None, scale=1, window=None):
         self.program = program
+        self.table = window or WindowTable()
         self.display = display
         self.scale = scale
         self.environment = dict(os.environ)
@@ -131,20 +120,23 @@ class Korpometer:
         return found.split()
 
     def _find_window(self):
-        windows = self.windows_titled(WINDOW_TITLE)
+        windows = self.windows_titled(self.table.title)
         return windows[0] if windows else None
 
     def click(self, point, button=1, repeat=1):
-        """Clicks at a point of the window's client area, or at the middle of a named control."""
+        """Clicks at a point of the window's client area, or at the middle of a control."""
         if isinstance(point, str):
             point = self.centre(point)
         self.xdotool("mousemove", "--window", self.window, *point, "click", "--repeat", repeat, "--delay", 80, button)
 
-    def press(self, point):
-        self.xdotool("mousemove", "--window", self.window, *point, "mousedown", 1)
+    def hover(self, control):
+        self.xdotool("mousemove", "--window", self.window, *self.centre(control))
 
-    def release(self, point):
-        self.xdotool("mousemove", "--window", self.window, *point, "mouseup", 1)
+    def hold(self, point, seconds, release_at):
+        """The left button pressed at a point, held, and let go at another."""
+        self.xdotool("mousemove", "--window", self.window, *point, "mousedown", 1)
+        time.sleep(seconds)
+        self.xdotool("mousemove", "--window", self.window, *release_at, "mouseup", 1)
 
     def key(self, *keys):
         self.xdotool("key", "--delay", 40, *keys)
@@ -157,7 +149,7 @@ class Korpometer:
         self.xdotool("type", "--delay", 40, text)
 
     def type_into(self, box, text):
-        """Clicks into the named box, selects what it holds and types over it."""
+        """Clicks into the box, selects what it holds and types over it."""
         self.click(box)
         self.key("ctrl+a", "BackSpace")
         if text:
@@ -192,6 +184,14 @@ class Korpometer:
     def wait_exit(self, timeout=10.0):
         return self.process.wait(timeout)
 
+    def message_shown(self):
+        """Whether a message box stands beside the main window (it bears the same title)."""
+        return len(self.windows_titled(self.table.title)) == 2
+
+    def dismiss_message(self):
+        self.key("Return")
+        wait_for(lambda: len(self.windows_titled(self.table.title)) == 1, what="the message box to close")
+
     # --- reading back over the accessibility bus ------------------------------------------
 
     def _find_accessible(self):
@@ -212,11 +212,12 @@ class Korpometer:
                     yield from walk(child)
         return walk(self.accessible)
 
-    def _named(self, name, roles):
+    def _named(self, control, roles):
+        name = self.table.name(control)
         for node in self._nodes():
             if node.getRole() in roles and node.name == name:
                 return node
-        raise LookupError(name)
+        raise LookupError(f"{control} ({name})")
 
     def _place(self, node):
         """Where an accessible stands in the window's client area: x, y, width, height."""
@@ -227,30 +228,31 @@ class Korpometer:
         s = self.scale
         return extents.x * s - x, extents.y * s - y, extents.width * s, extents.height * s
 
-    def place(self, name):
-        return self._place(self._named(name, PLACED_ROLES))
+    def place(self, control):
+        return self._place(self._named(control, PLACED_ROLES))
 
-    def centre(self, name):
-        x, y, width, height = self.place(name)
+    def centre(self, control):
+        x, y, width, height = self.place(control)
         return x + width // 2, y + height // 2
 
     def arrow(self, up):
         """The middle of the spinner's upper (up) or lower (down) half."""
-        x, y, width, height = self.place(SPINNER)
+        x, y, width, height = self.place(self.table.of_kind("UpDown")[0])
         return x + width // 2, y + (height // 4 if up else 3 * height // 4)
 
-    def focused(self, name):
-        """Whether the named control has the keyboard focus."""
+    def focused(self, control):
+        """Whether the control has the keyboard focus."""
         import pyatspi
-        return self.named(name).getState().contains(pyatspi.STATE_FOCUSED)
+        return self.named(control).getState().contains(pyatspi.STATE_FOCUSED)
 
-    def box_text(self, accessible_name):
-        text = self._named(accessible_name, BOX_ROLES).queryText()
+    def text(self, box):
+        text = self._named(box, BOX_ROLES).queryText()
         return text.getText(0, text.characterCount)
 
     def _result_label(self):
+        captions = self.table.captions()
         for node in self._nodes():
-            if node.getRole() in RESULT_LINE_ROLES and node.name not in CAPTIONS:
+            if node.getRole() in RESULT_LINE_ROLES and node.name not in captions:
                 return node
         raise LookupError("result line")
 
@@ -260,9 +262,14 @@ class Korpometer:
     def result_line_description(self):
         return self._result_label().description
 
-    def named(self, name):
-        """The accessible of a control by its name, for its role, value, actions or description."""
-        return self._named(name, PLACED_ROLES + (Role.IMAGE,))
+    def named(self, control):
+        """The accessible of a control, for its role, value, actions or description."""
+        return self._named(control, PLACED_ROLES + (Role.IMAGE,))
+
+    def described(self):
+        """What screen readers are told of the controls: {name: description}."""
+        return {node.name: node.description for node in self._nodes()
+                if node.getRole() in PLACED_ROLES + (Role.IMAGE,) and node.name}
 
     def values_heard_during(self, action, listen=1.5):
         """The value changes a screen reader hears while `action` runs: it listens on the
@@ -289,9 +296,3 @@ class Korpometer:
 
     def result_line_place(self):
         return self._place(self._result_label())
-
-    def weight(self):
-        return self.box_text(WEIGHT_BOX)
-
-    def height(self):
-        return self.box_text(HEIGHT_BOX)

@@ -3,6 +3,7 @@
 
 #include "TImage.h"
 #include "Unit1.h"
+#include "Unit1Layout.h"
 
 #include "korpometer/number_format.h"
 
@@ -12,7 +13,8 @@
 
 int RunKorpometer(int& argc, char** argv, const std::function<void(TForm1&)>& beforeLoop) {
     korpometer::NumberFormat numberFormat;
-    QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
+    // The title the window definition gives: Qt puts it on the window and on every message box.
+    QApplication::setApplicationDisplayName(QString::fromWCharArray(kForm1.caption));
     QApplication application(argc, argv);
     // The scale picture, decoded once: Image1 shows the same one. On a dense desktop Qt scales
     // the whole window by the desktop's factor, as Windows stretches a program that is not

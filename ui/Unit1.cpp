@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Behaviour of the main window; its look lives in Unit1.ui, its rules in the behaviour library.
+// Behaviour of the main window; its look lives in form/Unit1.ui, its rules in the behaviour library.
 #include "Unit1.h"
 
 #include "InstallAccessible.h"
@@ -46,8 +46,6 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     const auto canTakeFocus = [this](QWidget* control) { return control->isEnabled() && control->isVisibleTo(this); };
     if (QWidget* first = korpometer::FirstFocus<QWidget*>(TabOrder(this), canTakeFocus)) first->setFocus();
     ui_->UpDown1->bind(ui_->Edit2, &numberFormat_);
-    // The height's range, which the definition gives the spinner, told by the box alike.
-    ui_->Edit2->setAccessibleDescription(ui_->UpDown1->accessibleDescription());
     ui_->Edit1->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui_->Button1); });
     connect(ui_->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui_->Button2); });

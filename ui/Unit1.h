@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: built from Unit1.ui, it hands the controls' events to the behaviour library
+// The main window: built from form/Unit1.ui, it hands the controls' events to the behaviour library
 // and shows what comes back.
 #pragma once
 

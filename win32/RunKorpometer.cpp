@@ -4,6 +4,7 @@
 #include "CommonControls.h"
 #include "FailLoudly.h"
 #include "Unit1.h"
+#include "Unit1Layout.h"
 
 #include "korpometer/number_format.h"
 
@@ -15,7 +16,8 @@ int RunKorpometer(int showCommand, const std::function<void(TForm1&)>& beforeLoo
     // which may sit in Downloads among whatever a web page dropped there.
     if (!SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32)) FailLoudly(L"SetDefaultDllDirectories");
     korpometer::NumberFormat numberFormat;
-    const std::wstring applicationTitle = L"Korpometer";
+    // The title the window definition gives, on the window and on every message box.
+    const std::wstring applicationTitle = kForm1.caption;
     // The buttons, boxes and labels, and (with the first result) the result line's tooltip.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     CommonControls().InitCommonControlsEx(&controls);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Behaviour of the main window on Windows; its look comes from ui/Unit1.ui (Unit1Layout.h),
+// Behaviour of the main window on Windows; its look comes from form/Unit1.ui (Unit1Layout.h),
 // its rules from the behaviour library.
 #include "Unit1.h"
 
@@ -91,7 +91,7 @@ void TForm1::addResultLineTooltip() {
 void TForm1::annotateForScreenReaders() {
     for (const auto& [layout, control] : Form1EveryControl(ui_)) {
         if (layout->kind == ControlKind::UpDown) continue;
-        const wchar_t* description = control == ui_.Edit2 ? ui_.UpDown1->accessibleDescription() : layout->accessibleDescription;
+        const wchar_t* description = layout->accessibleDescription;
         AccessibleAnnotation annotation{layout->accessibleName, layout->kind == ControlKind::Picture ? ROLE_SYSTEM_GRAPHIC : 0,
                                         description ? std::make_shared<const std::wstring>(description) : nullptr};
         if (control == ui_.Label2) annotation = {nullptr, 0, resultLineGuidance_, true};

@@ -5,7 +5,7 @@ it): the whole window twice as large in device pixels, laid out as at 100 %, and
 import unittest
 
 from e2e import ProgramTestCase
-from xsession import BERECHNEN, HEIGHT_BOX, WEIGHT_BOX, wait_for
+from xsession import wait_for
 
 
 class DenseScreen(ProgramTestCase):
@@ -13,16 +13,17 @@ class DenseScreen(ProgramTestCase):
     scale = 2
 
     def test_the_window_is_twice_as_large_and_laid_out_as_at_100_percent(self):
-        self.assertEqual(self.app.geometry(), (2 * 743, 2 * 269, 2 * 462, 2 * 300))
-        self.assertEqual(self.app.place(BERECHNEN), (2 * 292, 2 * 196, 2 * 110, 2 * 36))
-        self.assertEqual(self.app.place(HEIGHT_BOX), (2 * 292, 2 * 141, 2 * 78, 2 * 28))
+        twice = lambda place: tuple(2 * n for n in place)  # noqa: E731
+        self.assertEqual(self.app.geometry(), twice(self.window.client_area))
+        for control in ("Button1", "Edit2"):
+            self.assertEqual(self.app.place(control), twice(self.window.place(control)))
 
     def test_typed_weight_and_height_give_the_result_line(self):
-        self.app.type_into(WEIGHT_BOX, "70")
-        self.app.type_into(HEIGHT_BOX, "175")
-        self.app.click(BERECHNEN)
+        self.app.type_into("Edit1", "70")
+        self.app.type_into("Edit2", "175")
+        self.app.click("Button1")
         wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 23", what="the result line")
-        self.assertEqual(self.app.result_line_place()[:2], (2 * 41, 2 * 240))
+        self.assertEqual(self.app.result_line_place()[:2], tuple(2 * n for n in self.window.place("Label2")[:2]))
 
 
 if __name__ == "__main__":

@@ -1,20 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What every end-to-end test shares: the built program's path, one accessibility bus for the
-whole test process, and a fresh X server and program for each test."""
+"""What every end-to-end test shares: the built program's path, its window as the build writes
+it from the definition, one accessibility bus for the whole test process, and a fresh X server
+and program for each test."""
 
 import atexit
 import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(HERE, "..", "..", "scripts"), os.path.join(HERE, "..", "scenarios")]
 import xsession  # noqa: E402
+from window_table import WindowTable  # noqa: E402
 
 PROGRAM = os.environ["KORPOMETER"]
+WINDOW = WindowTable()
 
 
 class ProgramTestCase(unittest.TestCase):
     bus = None
+    window = WINDOW
     environment = None  # what a test case adds to the program's environment
     x_server = {}       # how a test case sets up its X server (screen, resources)
     scale = 1           # the desktop's scale those resources set
@@ -28,4 +33,5 @@ class ProgramTestCase(unittest.TestCase):
 
     def setUp(self):
         self.server = self.enterContext(xsession.XServer(**self.x_server))
-        self.app = self.enterContext(xsession.Korpometer(PROGRAM, self.server.display, self.environment, self.scale))
+        self.app = self.enterContext(xsession.Korpometer(PROGRAM, self.server.display, self.environment, self.scale,
+                                                         self.window))

@@ -9,7 +9,7 @@ import time
 import unittest
 
 from e2e import ProgramTestCase
-from xsession import BERECHNEN, WEIGHT_BOX, wait_for
+from xsession import wait_for
 
 SCREENSHOTS = os.path.dirname(os.path.abspath(os.environ.get("KORPOMETER_SCREENSHOT", "x.png")))
 
@@ -54,17 +54,17 @@ class BerechnenReadsInThisPalette:
     def test_berechnen_text_reads_and_its_focus_shows(self):
         name = "dark" if self.dark else "light"
         self.app.activate()  # the focus starts on Berechnen
-        wait_for(lambda: self.app.focused(BERECHNEN), what="the focus on Berechnen")
+        wait_for(lambda: self.app.focused("Button1"), what="the focus on Berechnen")
         focused = self.settled_screenshot(f"{SCREENSHOTS}/korpometer-{name}-focus-on-berechnen.png")
         self.app.key("Tab")
-        wait_for(lambda: self.app.focused(WEIGHT_BOX), what="the focus on the weight box")
+        wait_for(lambda: self.app.focused("Edit1"), what="the focus on the weight box")
         unfocused = self.settled_screenshot(f"{SCREENSHOTS}/korpometer-{name}-focus-on-weight.png")
 
         background = luminance(pixels(unfocused, 4, 4, 1, 1)[0])
         self.assertTrue(background < 0.2 if self.dark else background > 0.5,
                         f"the {name} palette was not applied (background luminance {background:.2f})")
 
-        x, y, width, height = self.app.place(BERECHNEN)
+        x, y, width, height = self.app.place("Button1")
         inside = pixels(unfocused, x + 5, y + 5, width - 10, height - 10)
         face = max(set(inside), key=inside.count)
         text = max(inside, key=lambda pixel: contrast(pixel, face))

@@ -7,16 +7,16 @@ import subprocess
 import unittest
 
 from e2e import ProgramTestCase
-from xsession import BERECHNEN, HEIGHT_BOX, WEIGHT_BOX, wait_for
+from xsession import wait_for
 
 SCREENSHOT = os.environ.get("KORPOMETER_SCREENSHOT", "korpometer-70kg-175cm.png")
 
 
 class Screenshot(ProgramTestCase):
     def test_result_line_is_drawn(self):
-        self.app.type_into(WEIGHT_BOX, "70")
-        self.app.type_into(HEIGHT_BOX, "175")
-        self.app.click(BERECHNEN)
+        self.app.type_into("Edit1", "70")
+        self.app.type_into("Edit2", "175")
+        self.app.click("Button1")
         self.app.xdotool("mousemove", "--window", self.app.window, 10, 10)
         wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 23", what="the result line")
         self.app.screenshot(SCREENSHOT)

@@ -87,11 +87,11 @@ class Wayland(unittest.TestCase):
         self.sway = self.enterContext(Sway())
         self.app = self.enterContext(KorpometerOnWayland(PROGRAM, self.sway))
         # Keys sent before the window has taken the keyboard are lost: wait until the focus is in.
-        wait_for(lambda: self.app.focused(xsession.BERECHNEN), what="the focus on Berechnen")
+        wait_for(lambda: self.app.focused("Button1"), what="the focus on Berechnen")
 
     def test_a_native_wayland_window_named_as_its_desktop_file(self):
         window = self.app.window
-        self.assertEqual((window["app_id"], window["name"], window["shell"]), ("korpometer", "Korpometer", "xdg_shell"))
+        self.assertEqual((window["app_id"], window["name"], window["shell"]), ("korpometer", self.app.table.title, "xdg_shell"))
 
     def test_the_typical_calculation_by_keyboard(self):
         # From Berechnen: Tab to the weight, Tab to the height (its 140 selected), back to
@@ -99,7 +99,7 @@ class Wayland(unittest.TestCase):
         self.sway.keys("-k", "Tab", "70", "-k", "Tab", "175", "-M", "shift", "-k", "Tab", "-k", "Tab", "-m", "shift",
                        "-k", "Return")
         wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 23", what="the result line")
-        self.assertEqual((self.app.weight(), self.app.height()), ("70", "175"))
+        self.assertEqual((self.app.text("Edit1"), self.app.text("Edit2")), ("70", "175"))
 
     def test_ctrl_q_ends_the_program(self):
         self.sway.keys("-M", "ctrl", "-k", "q", "-m", "ctrl")

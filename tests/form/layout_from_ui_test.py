@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The window definition as C++: what the header and the screen readers' table hold for
-ui/Unit1.ui, and that a definition lacking a control the windows need, holding one no Windows
-control stands for, or describing the spinner's range wrongly, is refused with its name and no
-header."""
+"""The window definition as C++: what the header and the end-to-end tests' window table hold for
+form/Unit1.ui, and that a definition lacking a control the windows need, holding one no Windows
+control stands for, or describing the spinner's range wrongly (or the height box's other than
+the spinner's), is refused with its name and no header."""
 
 import json
 import os
@@ -13,7 +13,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, "..", "..", "form", "layout_from_ui.py")
-DEFINITION = os.path.join(HERE, "..", "..", "ui", "Unit1.ui")
+DEFINITION = os.path.join(HERE, "..", "..", "form", "Unit1.ui")
 
 
 class LayoutFromUi(unittest.TestCase):
@@ -25,7 +25,7 @@ class LayoutFromUi(unittest.TestCase):
             with open(definition, "w", encoding="utf-8") as out:
                 out.write(definition_text)
         header = os.path.join(folder, "Unit1Layout.h")
-        self.table = os.path.join(folder, "Unit1Accessibility.json")
+        self.table = os.path.join(folder, "Unit1Window.json")
         run = subprocess.run([sys.executable, GENERATOR, definition, header, self.table], capture_output=True, text=True)
         written = open(header, encoding="utf-8").read() if os.path.exists(header) else None
         return run, written
@@ -47,13 +47,18 @@ class LayoutFromUi(unittest.TestCase):
                 "return std::array{form.Button1, form.Edit1, form.Edit2, form.Button2};"):
             self.assertIn(expected, header)
         with open(self.table, encoding="utf-8") as table:
-            entries = json.load(table)
-        names = {entry["control"]: entry["name"] for entry in entries}
+            window = json.load(table)
+        self.assertEqual((window["title"], window["clientArea"]), ("Korpometer", [743, 269, 462, 300]))
+        entries = window["controls"]
+        self.assertEqual([(e["control"], e["kind"], e["text"]) for e in entries][:4],
+                         [("Image1", "Picture", ""), ("Label1", "Label", "Korpometer"),
+                          ("Button1", "PushButton", "Berechnen"), ("Label2", "Label", "")])
+        names = {entry["control"]: entry["name"] for entry in entries if "name" in entry}
         self.assertEqual(names, {"Image1": "Waage", "Label1": "Korpometer", "Button1": "Berechnen",
                                  "Edit1": "Gewicht in kg", "Edit2": "Größe in cm", "UpDown1": "Größe ändern",
                                  "Label3": "Gewicht in kg:", "Label4": "Größe in cm:", "Button2": "Beenden"})
         descriptions = {entry["control"]: entry["description"] for entry in entries if "description" in entry}
-        self.assertEqual(descriptions, {"UpDown1": "Von 140 bis 200 cm"})
+        self.assertEqual(descriptions, {"UpDown1": "Von 140 bis 200 cm", "Edit2": "Von 140 bis 200 cm"})
 
     def test_a_definition_without_a_control_the_windows_need_is_refused(self):
         run, header = self.generate(self.definition_with('name="Edit2"', 'name="Edit9"'))
@@ -69,6 +74,17 @@ class LayoutFromUi(unittest.TestCase):
                 run, header = self.generate(self.definition_with(old, new))
                 self.assertNotEqual(run.returncode, 0)
                 self.assertIn("UpDown1's description must name its range", run.stderr)
+                self.assertIsNone(header)
+
+    def test_a_height_box_that_tells_another_range_than_the_spinner_is_refused(self):
+        for new in ('<string>Von 140 bis 210 cm</string>', '<string/>'):
+            with self.subTest(new):
+                run, header = self.generate(self.definition_with(
+                    '<string>Größe in cm</string>\n   </property>\n   <property name="accessibleDescription">\n'
+                    '    <string>Von 140 bis 200 cm</string>',
+                    '<string>Größe in cm</string>\n   </property>\n   <property name="accessibleDescription">\n    ' + new))
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn("Edit2's description must be UpDown1's", run.stderr)
                 self.assertIsNone(header)
 
     def test_a_control_no_windows_control_stands_for_is_refused(self):

@@ -2,8 +2,9 @@
 """Korpometer for Windows under Wine, on the X server of the Wine session that scripts/wine.sh
 started, driven with real X input from xdotool and read back with window_probe.exe, a Win32
 program that lists the windows' texts and places. Wine's desktop process lives on one X server
-for as long as it lives, so the programs show on that one too. Needs xdotool and ImageMagick's
-import."""
+for as long as it lives, so the programs show on that one too. Controls are named as the window
+definition names them (Edit1, Button1, ...); the build's window table (window_table.py) says
+which Windows control stands for each. Needs xdotool and ImageMagick's import."""
 
 import os
 import subprocess
@@ -14,10 +15,10 @@ from dataclasses import dataclass
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
 from waiting import wait_for  # noqa: E402,F401
+from window_table import WindowTable  # noqa: E402
 
-TITLE = "Korpometer"
-# The window's fixed captions; the one other text label is the result line.
-CAPTIONS = ("Korpometer", "Gewicht in kg:", "Größe in cm:")
+# The Windows class that stands for each kind of control in the definition.
+CLASSES = {"PushButton": "Button", "Edit": "Edit", "UpDown": "TUpDown", "Label": "Static", "Picture": "Static"}
 
 
 @dataclass
@@ -84,8 +85,9 @@ def file_properties(program, probe, session):
 
 
 class WineKorpometer:
-    def __init__(self, program, probe, session, environment=None):
+    def __init__(self, program, probe, session, environment=None, window=None):
         self.program = program
+        self.table = window or WindowTable()
         self.probe = probe
         self.loader = session_loader(session)
         self.environment = dict(os.environ, DISPLAY=session_display(session), WINEDEBUG="-all",
@@ -144,7 +146,7 @@ class WineKorpometer:
     def listen(self, milliseconds):
         """A screen reader's event hook on the program for that long, started; read it with
         heard once the time is up."""
-        self.listener = subprocess.Popen([self.loader, self.probe, "listen", TITLE, str(milliseconds)],
+        self.listener = subprocess.Popen([self.loader, self.probe, "listen", self.table.title, str(milliseconds)],
                                          env=self.environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                          stderr=subprocess.DEVNULL, text=True, encoding="utf-8")
         if self.listener.stdout.readline().strip() != "listening":
@@ -175,20 +177,56 @@ class WineKorpometer:
         return self.events
 
     def main_window(self):
-        return next((w for w in self.windows() if w.named("Button", "Berechnen")), None)
+        return next((w for w in self.windows() if w.named("Button", self.table.text("Button1"))), None)
 
     def message_box(self):
-        return next((w for w in self.windows() if not w.named("Button", "Berechnen")), None)
+        return next((w for w in self.windows() if not w.named("Button", self.table.text("Button1"))), None)
+
+    def control(self, name):
+        """The Windows control that stands for the definition's control of that name: a button or
+        caption by its text, the result line as the one other text label, a box by its place in
+        the order the window makes them."""
+        kind = self.table.controls[name]["kind"]
+        controls = self.main_window().named(CLASSES[kind])
+        if name == self.table.result_line():
+            captions = self.table.captions()
+            return next(c for c in controls if c.text not in captions and not c.picture)
+        if kind in ("PushButton", "Label"):
+            return next(c for c in controls if c.text == self.table.text(name))
+        return controls[self.table.of_kind(kind).index(name)]
+
+    def text(self, name):
+        return self.control(name).text
 
     def result_line(self):
-        return next(c for c in self.main_window().named("Static") if c.text not in CAPTIONS and not c.picture)
+        return self.text(self.table.result_line())
 
-    def boxes(self):
-        """The weight box and the height box, in the order the window creates them."""
-        return self.main_window().named("Edit")
+    def result_line_description(self):
+        line = self.result_line()
+        return next(c.description for c in self.accessible() if c.kind == "Static" and c.name == line)
 
-    def height(self):
-        return self.boxes()[1].text
+    def focused(self, name):
+        return self.control(name).focused
+
+    def described(self):
+        """What screen readers are told of the controls: {name: description}."""
+        return {c.name: c.description for c in self.accessible() if c.name}
+
+    def message_shown(self):
+        return self.message_box() is not None
+
+    def dismiss_message(self):
+        self.key("Return")
+        wait_for(lambda: self.message_box() is None, what="the message box to close")
+        self.give_keyboard_focus()
+
+    def title(self):
+        return self.main_window().title
+
+    def geometry(self):
+        """The window's client area on the screen: x, y, width, height."""
+        window = self.main_window()
+        return window.left, window.top, window.width, window.height
 
     # --- X input ----------------------------------------------------------------------------
 
@@ -197,9 +235,12 @@ class WineKorpometer:
                               stdout=subprocess.PIPE, text=True, timeout=30).stdout
 
     def _x_windows(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"],
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{self.table.title}$"],
                                env=self.environment, stdout=subprocess.PIPE, text=True, timeout=30).stdout
         return found.split()
+
+    def activate(self):
+        self.give_keyboard_focus()
 
     def give_keyboard_focus(self):
         """What a window manager would do when the window is active again: X input focus.
@@ -214,23 +255,37 @@ class WineKorpometer:
                 window.top + control.top + int(control.height * fraction_y))
 
     def click(self, point, button=1, repeat=1):
+        """Clicks at a point of the screen, or at the middle of a control."""
+        if isinstance(point, str):
+            point = self.screen_point(self.control(point))
         self.xdotool("mousemove", *point, "click", "--repeat", repeat, "--delay", 80, button)
+
+    def hover(self, name):
+        """The pointer from outside the window onto the control."""
+        self.xdotool("mousemove", 0, 0)
+        self.xdotool("mousemove", *self.screen_point(self.control(name)))
+
+    def hold(self, point, seconds, release_at):
+        """The left button pressed at a point, held, and let go at another."""
+        self.xdotool("mousemove", *point, "mousedown", 1)
+        time.sleep(seconds)
+        self.xdotool("mousemove", *release_at, "mouseup", 1)
 
     def key(self, *keys):
         self.xdotool("key", "--delay", 40, *keys)
 
+    def type(self, text):
+        self.xdotool("type", "--delay", 40, text)
+
     def type_into(self, box, text):
-        self.click(self.screen_point(box))
+        self.click(box)
         self.key("ctrl+a", "BackSpace")
         if text:
-            self.xdotool("type", "--delay", 40, text)
+            self.type(text)
 
     def arrow(self, up):
-        spinner = self.main_window().named("TUpDown")[0]
-        return self.screen_point(spinner, 0.25 if up else 0.75)
-
-    def button(self, caption):
-        return self.screen_point(self.main_window().named("Button", caption)[0])
+        """The middle of the spinner's upper (up) or lower (down) half."""
+        return self.screen_point(self.control(self.table.of_kind("UpDown")[0]), 0.25 if up else 0.75)
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", self.x_window, path], env=self.environment, check=True, timeout=30)
@@ -245,7 +300,7 @@ class WineKorpometer:
         failure = ""
         for _ in range(attempts):
             try:
-                run = subprocess.run([self.loader, self.probe, command, TITLE, *arguments], env=self.environment,
+                run = subprocess.run([self.loader, self.probe, command, self.table.title, *arguments], env=self.environment,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                      timeout=20)
             except subprocess.TimeoutExpired:
