@@ -72,4 +72,5 @@ if not program or unfortified:
     sys.exit(f"compiled without _FORTIFY_SOURCE: {unfortified or 'no compile commands'}")
 PYTHON
 
-KORPOMETER=/usr/bin/korpometer dbus-run-session -- /usr/bin/python3 -W ignore "$source_dir/tests/e2e/exit_test.py"
+KORPOMETER=/usr/bin/korpometer KORPOMETER_WINDOW="$build_dir/form/Unit1Window.json" \
+    dbus-run-session -- /usr/bin/python3 -W ignore "$source_dir/tests/e2e/scenarios_test.py" Exit
