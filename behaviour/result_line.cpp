@@ -5,15 +5,14 @@
 
 namespace korpometer {
 
-std::optional<std::string_view> ResultLine::calculate(std::string_view weight, std::string_view height,
-                                                      const NumberFormatSettings& settings) {
+Calculated ResultLine::calculate(std::string_view weight, std::string_view height, const NumberFormatSettings& settings) {
     try {
         const BmiTerms terms = ComputeBmiTerms(weight, height, settings);
         text_ = BmiResultLine(terms, settings);
         guidance_ = AdultGuidance(terms, settings);
-        return std::nullopt;
+        return {std::nullopt, true};
     } catch (const CalcError&) {
-        return kMissingNumberMessage;
+        return {kMissingNumberMessage, false};
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunKorpometer.h"
 
+#include "AccessibleFactories.h"
 #include "TImage.h"
 #include "Unit1.h"
 #include "Unit1Layout.h"
@@ -16,6 +17,7 @@ int RunKorpometer(int& argc, char** argv, const std::function<void(TForm1&)>& be
     // The title the window definition gives: Qt puts it on the window and on every message box.
     QApplication::setApplicationDisplayName(QString::fromWCharArray(kForm1.caption));
     QApplication application(argc, argv);
+    InstallAccessibleFactories();
     // The scale picture, decoded once: Image1 shows the same one. On a dense desktop Qt scales
     // the whole window by the desktop's factor, as Windows stretches a program that is not
     // DPI-aware; the program itself scales nothing.

@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TEdit.h"
 
-#include "TEditAccessible.h"
-
-#include "InstallAccessible.h"
-
 #include <QAccessible>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { InstallAccessible<TEdit, TEditAccessible>(); }
 
 // Qt tells screen readers of the selection and the caret before it tells them of the focus, and
 // Orca takes them, in a box it was not at, as news within the text rather than as arriving at the

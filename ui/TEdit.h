@@ -11,7 +11,7 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TEdit(QWidget* parent = nullptr);
+    using QLineEdit::QLineEdit;
 
     // The spinner that steps this box's number, or none.
     TUpDown* upDown() const { return upDown_; }

@@ -91,7 +91,4 @@ void TEditAccessible::replaceText(int startOffset, int endOffset, const QString&
     edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
-// What the box shows, as the next step will read it.
-QVariant TEditAccessible::currentValue() const { return edit()->upDown()->model().positionInBox(); }
-QVariant TEditAccessible::maximumValue() const { return edit()->upDown()->maximum(); }
-QVariant TEditAccessible::minimumValue() const { return edit()->upDown()->minimum(); }
+TUpDown* TEditAccessible::spinner() const { return edit()->upDown(); }

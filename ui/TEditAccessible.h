@@ -5,6 +5,8 @@
 // the control that has the focus, and the focus is in the box, not on the spinner.
 #pragma once
 
+#include "THeightValue.h"
+
 #include <QAccessibleWidget>
 
 class TEdit;
@@ -12,7 +14,7 @@ class TEdit;
 class TEditAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface,
-                        public QAccessibleValueInterface {
+                        public THeightValue {
 public:
     explicit TEditAccessible(TEdit* edit);
 
@@ -41,14 +43,8 @@ public:
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
-    // Value, where the spinner is bound
-    QVariant currentValue() const override;
-    // The height is typed or stepped; a screen reader steps it with the spinner's actions.
-    void setCurrentValue(const QVariant& /*value*/) override {}
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override { return 1; }
-
 private:
     TEdit* edit() const;
+    // Value, where the spinner is bound
+    TUpDown* spinner() const override;
 };

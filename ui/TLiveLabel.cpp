@@ -1,27 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TLiveLabel.h"
 
-#include "InstallAccessible.h"
-
 #include <QAccessible>
-#include <QAccessibleWidget>
-
-namespace {
-
-class TLiveLabelAccessible : public QAccessibleWidget {
-public:
-    explicit TLiveLabelAccessible(TLiveLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
-
-    // Its name is what it says, as any label's.
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return static_cast<TLiveLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-} // namespace
-
-TLiveLabel::TLiveLabel(QWidget* parent) : TLabel(parent) { InstallAccessible<TLiveLabel, TLiveLabelAccessible>(); }
 
 void TLiveLabel::announce() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -10,7 +10,7 @@ class TLiveLabel : public TLabel {
     Q_OBJECT
 
 public:
-    explicit TLiveLabel(QWidget* parent = nullptr);
+    using TLabel::TLabel;
 
     // Has screen readers speak the text and then the description.
     void announce();

@@ -2,9 +2,7 @@
 // The arrows' drawing, hit-testing and events.
 #include "TUpDown.h"
 
-#include "InstallAccessible.h"
 #include "TEdit.h"
-#include "TUpDownAccessible.h"
 
 #include "korpometer/spinner_input.h"
 
@@ -21,7 +19,6 @@ void TUpDown::BoxText::setText(const std::string& text) { box->setText(QString::
 
 TUpDown::TUpDown(QWidget* parent)
     : QWidget(parent), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
-    InstallAccessible<TUpDown, TUpDownAccessible>();
     setFocusPolicy(Qt::NoFocus);
     repeatTimer_.timer.setTimerType(Qt::PreciseTimer);
     connect(&repeatTimer_.timer, &QTimer::timeout, this, [this] { arrows_.tick(); });

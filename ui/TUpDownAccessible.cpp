@@ -5,25 +5,20 @@
 
 TUpDownAccessible::TUpDownAccessible(TUpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
 
-TUpDown* TUpDownAccessible::upDown() const { return static_cast<TUpDown*>(widget()); }
+TUpDown* TUpDownAccessible::spinner() const { return static_cast<TUpDown*>(widget()); }
 
 void* TUpDownAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type); // the actions
 }
 
-// What the box shows, as the next step will read it.
-QVariant TUpDownAccessible::currentValue() const { return upDown()->model().positionInBox(); }
-QVariant TUpDownAccessible::maximumValue() const { return upDown()->maximum(); }
-QVariant TUpDownAccessible::minimumValue() const { return upDown()->minimum(); }
-
 QStringList TUpDownAccessible::actionNames() const {
     return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
 }
 
 void TUpDownAccessible::doAction(const QString& actionName) {
-    if (actionName == increaseAction()) upDown()->step(korpometer::Arrow::Up);
-    else if (actionName == decreaseAction()) upDown()->step(korpometer::Arrow::Down);
+    if (actionName == increaseAction()) spinner()->step(korpometer::Arrow::Up);
+    else if (actionName == decreaseAction()) spinner()->step(korpometer::Arrow::Down);
     else QAccessibleWidget::doAction(actionName);
 }
 

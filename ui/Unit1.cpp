@@ -2,7 +2,6 @@
 // Behaviour of the main window; its look lives in form/Unit1.ui, its rules in the behaviour library.
 #include "Unit1.h"
 
-#include "InstallAccessible.h"
 #include "ShowMessage.h"
 #include "Unit1Layout.h"
 #include "ui_Unit1.h"
@@ -11,7 +10,6 @@
 #include "korpometer/number_format.h"
 #include "korpometer/window_geometry.h"
 
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QShortcut>
@@ -29,17 +27,10 @@ std::vector<QWidget*> TabOrder(QWidget* window) {
     return order;
 }
 
-// Screen readers meet the window as a window, with its title (a plain widget would be a filler).
-class TForm1Accessible : public QAccessibleWidget {
-public:
-    explicit TForm1Accessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
-};
-
 } // namespace
 
 TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), numberFormat_(numberFormat) {
-    InstallAccessible<TForm1, TForm1Accessible>();
     ui_->setupUi(this);
     // uic applies only the size of a top-level form; its client area opens where the definition puts it.
     setGeometry(QRect(QPoint(kForm1.clientArea.left, kForm1.clientArea.top), size()));
@@ -58,14 +49,11 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-    const auto message = resultLine_.calculate(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(),
-                                               numberFormat_.settings());
-    if (message) {
-        ShowMessage(this, QString::fromUtf8(message->data(), static_cast<qsizetype>(message->size())));
-    } else {
-        showResultLine();
-        ui_->Label2->announce();
-    }
+    const auto [message, announce] = resultLine_.calculate(ui_->Edit1->text().toStdString(),
+                                                           ui_->Edit2->text().toStdString(), numberFormat_.settings());
+    if (message) ShowMessage(this, QString::fromUtf8(message->data(), static_cast<qsizetype>(message->size())));
+    else showResultLine();
+    if (announce) ui_->Label2->announce();
 }
 
 // Ends the event loop directly: the program stops without asking and without closing events.

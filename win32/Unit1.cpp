@@ -195,13 +195,11 @@ LRESULT CALLBACK TForm1::WeightBoxProc(HWND box, UINT message, WPARAM wParam, LP
 }
 
 void TForm1::Button1Click(HWND /*Sender*/) {
-    const auto message = resultLine_.calculate(Utf8(WindowText(ui_.Edit1)), Utf8(WindowText(ui_.Edit2)), numberFormat_.settings());
-    if (message) {
-        ShowMessage(window_, applicationTitle_, Utf16(*message));
-    } else {
-        showResultLine();
-        Announce(ui_.Label2);
-    }
+    const auto [message, announce] =
+        resultLine_.calculate(Utf8(WindowText(ui_.Edit1)), Utf8(WindowText(ui_.Edit2)), numberFormat_.settings());
+    if (message) ShowMessage(window_, applicationTitle_, Utf16(*message));
+    else showResultLine();
+    if (announce) Announce(ui_.Label2);
 }
 
 // Ends the event loop once this click is handled: no closing events, no questions.

@@ -15,10 +15,19 @@ using test::kGerman;
 TEST(ResultLine, EmptyUntilACalculationSucceeds) {
     ResultLine line;
     EXPECT_EQ(line.text(), "");
-    EXPECT_EQ(line.calculate("", "140", kGerman), "Du musst eine Zahl eingeben!");
+    EXPECT_EQ(line.calculate("", "140", kGerman).message, "Du musst eine Zahl eingeben!");
     EXPECT_EQ(line.text(), "");
-    EXPECT_EQ(line.calculate("70", "175", kGerman), std::nullopt);
+    EXPECT_EQ(line.calculate("70", "175", kGerman).message, std::nullopt);
     EXPECT_EQ(line.text(), "Dein BMI beträgt: 23");
+}
+
+// Screen readers are told of each new line, the same result again included, and of no failure.
+TEST(ResultLine, EachSuccessIsAnnouncedAndNoFailure) {
+    ResultLine line;
+    EXPECT_FALSE(line.calculate("", "140", kGerman).announce);
+    EXPECT_TRUE(line.calculate("70", "175", kGerman).announce);
+    EXPECT_TRUE(line.calculate("70", "175", kGerman).announce);
+    EXPECT_FALSE(line.calculate("70", "0", kGerman).announce);
 }
 
 struct Failed {
@@ -33,9 +42,9 @@ class FailureTest : public testing::TestWithParam<Failed> {};
 // Whatever went wrong, the message comes and the earlier result stays, with what it meant.
 TEST_P(FailureTest, KeepsTheEarlierResult) {
     ResultLine line;
-    ASSERT_EQ(line.calculate("70", "175", kGerman), std::nullopt);
+    ASSERT_EQ(line.calculate("70", "175", kGerman).message, std::nullopt);
     const std::string guidance = line.guidance();
-    EXPECT_EQ(line.calculate(GetParam().weight, GetParam().height, kGerman), kMissingNumberMessage);
+    EXPECT_EQ(line.calculate(GetParam().weight, GetParam().height, kGerman).message, kMissingNumberMessage);
     EXPECT_EQ(line.text(), "Dein BMI beträgt: 23");
     EXPECT_EQ(line.guidance(), guidance);
 }
@@ -51,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(ResultLine, FailureTest, testing::Values(
 TEST(ResultLine, ANewResultReplacesTheOldInTheSettingsSeparator) {
     ResultLine line;
     line.calculate("70", "175", kGerman);
-    EXPECT_EQ(line.calculate("1.5e17", "100", kEnglish), std::nullopt);
+    EXPECT_EQ(line.calculate("1.5e17", "100", kEnglish).message, std::nullopt);
     EXPECT_EQ(line.text(), "Dein BMI beträgt: 1.5E17");
 }
 

@@ -15,12 +15,18 @@ namespace korpometer {
 // Every failure, whatever its kind, is told to the user the same way.
 inline constexpr std::string_view kMissingNumberMessage = "Du musst eine Zahl eingeben!";
 
+// What a calculation asks of the window: on failure the message to show, the line kept as it
+// was and nothing told to screen readers; on success the new line, which screen readers are
+// told of (once per calculation, the same result again included).
+struct Calculated {
+    std::optional<std::string_view> message;
+    bool announce = false;
+};
+
 class ResultLine {
 public:
-    // Calculates from the two boxes' texts. On success the line is the new result and nothing
-    // is returned; on failure the line is kept and the message to show is returned.
-    std::optional<std::string_view> calculate(std::string_view weight, std::string_view height,
-                                              const NumberFormatSettings& settings);
+    // Calculates from the two boxes' texts.
+    Calculated calculate(std::string_view weight, std::string_view height, const NumberFormatSettings& settings);
 
     // The pointer went into the weight box: the last result goes, and what it meant.
     void clear() {
