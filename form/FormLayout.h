@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout as the window definition stores it: the window's caption and client
-// area, and each control with its kind, place, text and font. Unit1Layout.h, written from
+// area, and each control with its kind, place, text, font and, for a push button, its colours. Unit1Layout.h, written from
 // form/Unit1.ui at build time, fills these in.
 #pragma once
+
+#include "korpometer/button_face.h"
+
+#include <optional>
 
 enum class ControlKind { Picture, Label, PushButton, Edit, UpDown };
 
@@ -25,6 +29,7 @@ struct ControlLayout {
     bool tabStop;
     const wchar_t* accessibleName;        // what screen readers call it; nullptr: what Windows makes of it
     const wchar_t* accessibleDescription; // nullptr: none of its own
+    std::optional<korpometer::ButtonFace> face; // a push button's own face and text colours; none: the system's
 };
 
 struct FormLayout {

@@ -15,6 +15,8 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+from wcag import contrast
+
 KINDS = {"TImage": "Picture", "TLabel": "Label", "TLiveLabel": "Label", "QLabel": "Label", "TButton": "PushButton",
          "TEdit": "Edit", "TUpDown": "UpDown"}
 # The controls both windows' code works with: a definition without one of them is refused here,
@@ -57,12 +59,33 @@ def number(props, name, default=0):
     return default if p is None else int(p.findtext("number"))
 
 
+def colour(props, role):
+    """An active palette role's colour as (red, green, blue), or None."""
+    palette = props.get("palette")
+    if palette is None:
+        return None
+    found = palette.find(f"palette/active/colorrole[@role='{role}']/brush/color")
+    return None if found is None else tuple(int(found.findtext(c)) for c in ("red", "green", "blue"))
+
+
+def face(source, widget):
+    """A push button's own face and text colours (the palette's Button and ButtonText), which
+    both windows draw it in; its text must read on it (4.5 : 1 at least, as WCAG asks)."""
+    props = properties(widget)
+    button, text = colour(props, "Button"), colour(props, "ButtonText")
+    if button is None:
+        return "std::nullopt"
+    if text is None or contrast(button, text) < 4.5:
+        refuse(source, f"{widget.get('name')}'s text must read on its face: give it a ButtonText of 4.5 : 1 or more")
+    return "korpometer::ButtonFace{{" + ", ".join(map(str, button)) + "}, {" + ", ".join(map(str, text)) + "}}"
+
+
 def bounds(props):
     rect = props["geometry"].find("rect")
     return "{" + ", ".join(rect.findtext(k) for k in ("x", "y", "width", "height")) + "}"
 
 
-def control(widget, tab_stops):
+def control(source, widget, tab_stops):
     name = widget.get("name")
     props = properties(widget)
     font = props.get("font")
@@ -74,7 +97,8 @@ def control(widget, tab_stops):
             f"{bounds(props)}, {wide(text or '')}, {wide(family)}, {number(props, 'fontPixelSize')}, "
             f"{'true' if string(props, 'fontRequest') == 'ansi-variable-draft' else 'false'}, "
             f"{'true' if right else 'false'}, {'true' if name in tab_stops else 'false'}, "
-            f"{wide(string(props, 'accessibleName'))}, {wide(string(props, 'accessibleDescription'))}}};")
+            f"{wide(string(props, 'accessibleName'))}, {wide(string(props, 'accessibleDescription'))}, "
+            f"{face(source, widget) if widget.get('class') == 'TButton' else 'std::nullopt'}}};")
 
 
 def window_table(form, widgets):
@@ -158,7 +182,7 @@ def main():
         f"inline constexpr FormLayout k{form.get('name')}{{{wide(string(properties(form), 'windowTitle'))}, "
         f"{bounds(properties(form))}}};",
         "",
-        *(control(w, tab_stops) for w in widgets),
+        *(control(source, w, tab_stops) for w in widgets),
         "",
         f"inline constexpr SpinnerRange k{spinner.get('name')}Range{{{number(spinner_props, 'minimum')}, "
         f"{number(spinner_props, 'maximum')}, {number(spinner_props, 'position')}}};",

@@ -87,7 +87,7 @@ user_root=$work/user
 new_root "$user_root"
 mkdir -p "$user_root/korpometer"
 cp "$deb" "$user_root/korpometer/"
-cp -r scripts tests build/run/form/Unit1Window.json "$user_root/korpometer/"
+cp -r scripts tests form build/run/form/Unit1Window.json "$user_root/korpometer/"
 in_root "$user_root" online /bin/bash -c "
     set -e
     cd /korpometer

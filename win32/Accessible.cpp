@@ -18,8 +18,8 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // description where it has them.
 class AnnotatedAccessible final : public StandardAccessible {
 public:
-    AnnotatedAccessible(IAccessible* standard, const AccessibleAnnotation& annotation)
-        : StandardAccessible(standard), annotation_(annotation) {}
+    AnnotatedAccessible(ComPtr<IAccessible> standard, const AccessibleAnnotation& annotation)
+        : StandardAccessible(std::move(standard)), annotation_(annotation) {}
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (IsSelf(child) && annotation_.name != nullptr) return ToBstr(annotation_.name, name);
@@ -51,15 +51,14 @@ constexpr LONG kLiveSettingPolite = 1;
 // Marks the control as a live region, once a screen reader asks for it (COM is loaded only
 // then). Systems without the property store (Wine's answers E_NOTIMPL) still get the event.
 void MarkLive(const Ole& ole, HWND control) {
-    IAccPropServices* properties = nullptr;
+    ComPtr<IAccPropServices> properties;
     if (FAILED(ole.CoCreateInstance(kCLSIDAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIIDAccPropServices,
-                                    reinterpret_cast<void**>(&properties))))
+                                    reinterpret_cast<void**>(properties.GetAddressOf()))))
         return;
     VARIANT polite;
     polite.vt = VT_I4;
     polite.lVal = kLiveSettingPolite;
     properties->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty, polite);
-    properties->Release();
 }
 
 struct AnnotatedControl {
@@ -75,8 +74,8 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
             MarkLive(*ole, control);
             annotated->markedLive = true;
         }
-        if (IAccessible* standard = StandardObject(control))
-            return AnswerGetObject(new AnnotatedAccessible(standard, annotated->annotation), wParam);
+        if (ComPtr<IAccessible> standard = StandardObject(control))
+            return AnswerGetObject(MadeAccessible<AnnotatedAccessible>(std::move(standard), annotated->annotation), wParam);
     } else if (message == WM_NCDESTROY) {
         CommonControls().RemoveWindowSubclass(control, AnnotatedProc, kAnnotationSubclass);
         delete annotated;
@@ -106,19 +105,17 @@ HRESULT StandardAccessible::GetTypeInfoCount(UINT* count) {
     return S_OK;
 }
 
-IAccessible* StandardObject(HWND control) {
+ComPtr<IAccessible> StandardObject(HWND control) {
     const Ole* ole = LoadOle();
-    IAccessible* standard = nullptr;
-    if (ole == nullptr ||
-        FAILED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+    ComPtr<IAccessible> standard;
+    if (ole == nullptr || FAILED(ole->CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                                 reinterpret_cast<void**>(standard.GetAddressOf()))))
         return nullptr;
     return standard;
 }
 
-LRESULT AnswerGetObject(StandardAccessible* object, WPARAM wParam) {
-    const LRESULT answer = LoadOle()->LresultFromObject(__uuidof(IAccessible), wParam, object);
-    object->Release();
-    return answer;
+LRESULT AnswerGetObject(const ComPtr<IAccessible>& object, WPARAM wParam) {
+    return LoadOle()->LresultFromObject(__uuidof(IAccessible), wParam, object.Get());
 }
 
 HRESULT ToBstr(const wchar_t* text, BSTR* out) {

@@ -6,12 +6,22 @@
 
 #include <windows.h>
 #include <oleacc.h>
+#include <wrl/client.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+
+using Microsoft::WRL::ComPtr;
 
 // Windows' own accessible object for a control, asked every question a derived object does not
 // answer better. Screen readers reach it through IAccessible: IDispatch's own calls are not served.
+//
+// Why a whole object that forwards, and not Dynamic Annotation (IAccPropServices::SetHwndProp
+// for names, roles and descriptions), which would say the same in a few lines: Wine does not
+// answer Dynamic Annotation (its IAccPropServices returns E_NOTIMPL), so under Wine, where the
+// tests run, the names and roles would never be seen, and could not be tested. An object of our
+// own is answered alike by Windows and by Wine.
 class StandardAccessible : public IAccessible {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -45,27 +55,33 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override { return standard_->put_accValue(child, value); }
 
 protected:
-    // Takes over the reference to Windows' own object.
-    explicit StandardAccessible(IAccessible* standard) : standard_(standard) {}
-    virtual ~StandardAccessible() { standard_->Release(); }
+    explicit StandardAccessible(ComPtr<IAccessible> standard) : standard_(std::move(standard)) {}
+    virtual ~StandardAccessible() = default;
 
 private:
-    IAccessible* standard_;
+    ComPtr<IAccessible> standard_;
     LONG references_ = 1;
 };
+
+// A new object of ours, its first reference held.
+template <typename Object, typename... Arguments> ComPtr<IAccessible> MadeAccessible(Arguments&&... arguments) {
+    ComPtr<IAccessible> made;
+    made.Attach(new Object(std::forward<Arguments>(arguments)...));
+    return made;
+}
 
 // Whether WM_GETOBJECT asks for the client area, the object screen readers read a control by.
 inline bool IsClientArea(LPARAM objectId) { return static_cast<DWORD>(objectId) == static_cast<DWORD>(OBJID_CLIENT); }
 
-// Windows' own accessible object for the control's client area, a reference for the caller; or
-// nullptr where COM and MSAA cannot be loaded (the control then answers as Windows makes it).
-IAccessible* StandardObject(HWND control);
+// Windows' own accessible object for the control's client area; empty where COM and MSAA cannot
+// be loaded (the control then answers as Windows makes it).
+ComPtr<IAccessible> StandardObject(HWND control);
 
-// The answer to WM_GETOBJECT: `object` handed to the asking screen reader; this reference to it
-// is released.
-LRESULT AnswerGetObject(StandardAccessible* object, WPARAM wParam);
+// The answer to WM_GETOBJECT: `object` handed to the asking screen reader, which takes a
+// reference of its own.
+LRESULT AnswerGetObject(const ComPtr<IAccessible>& object, WPARAM wParam);
 
-// A text as MSAA hands texts over; nullptr gives no text.
+// A text as MSAA hands texts over, the caller's to free; nullptr gives no text.
 HRESULT ToBstr(const wchar_t* text, BSTR* out);
 // A number as MSAA hands numbers over: a child's, a role, a state.
 HRESULT ToLong(LONG value, VARIANT* out);

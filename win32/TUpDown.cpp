@@ -3,6 +3,7 @@
 #include "TUpDown.h"
 
 #include "CommonControls.h"
+#include "DeviceContext.h"
 #include "FailLoudly.h"
 #include "RoutedWindow.h"
 #include "TUpDownAccessible.h"
@@ -165,8 +166,7 @@ void TUpDown::followBox() {
 
 // Themed arrows where the visual styles are on, classic ones otherwise; the held arrow sunken.
 void TUpDown::paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window_, &paint);
+    const PaintDC dc(window_);
     const korpometer::Size size = ClientSize(window_);
     for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
         const bool up = arrow == Arrow::Up;
@@ -180,5 +180,4 @@ void TUpDown::paint() {
             DrawFrameControl(dc, &place, DFC_SCROLL, (up ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | (pressed ? DFCS_PUSHED : 0));
         }
     }
-    EndPaint(window_, &paint);
 }

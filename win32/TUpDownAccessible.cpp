@@ -52,7 +52,7 @@ Resolved Resolve(HWND spinner, const VARIANT& child) {
 class TUpDownAccessible final : public StandardAccessible {
 public:
     // Over Windows' own object for the spinner's window, which answers what is not the spinner's.
-    TUpDownAccessible(IAccessible* standard, HWND spinner) : StandardAccessible(standard), spinner_(spinner) {}
+    TUpDownAccessible(ComPtr<IAccessible> standard, HWND spinner) : StandardAccessible(std::move(standard)), spinner_(spinner) {}
 
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
         *count = kButtons;
@@ -135,6 +135,6 @@ private:
 } // namespace
 
 LRESULT AnswerSpinnerGetObject(HWND spinner, WPARAM wParam, LPARAM objectId) {
-    IAccessible* standard = IsClientArea(objectId) ? StandardObject(spinner) : nullptr;
-    return standard != nullptr ? AnswerGetObject(new TUpDownAccessible(standard, spinner), wParam) : 0;
+    ComPtr<IAccessible> standard = IsClientArea(objectId) ? StandardObject(spinner) : nullptr;
+    return standard ? AnswerGetObject(MadeAccessible<TUpDownAccessible>(std::move(standard), spinner), wParam) : 0;
 }

@@ -5,7 +5,9 @@
 
 #include "Accessible.h"
 #include "CommonControls.h"
+#include "DeviceContext.h"
 #include "FailLoudly.h"
+#include "PaintedFace.h"
 #include "ShowMessage.h"
 #include "Unit1Layout.h"
 #include "Utf16.h"
@@ -124,6 +126,8 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (button == ui_.Button2) Button2Click(button);
         }
         return 0;
+    case WM_NOTIFY:
+        return notified(*reinterpret_cast<const NMHDR*>(lParam));
     // Labels and the picture paint no background of their own: the window's shows through.
     case WM_CTLCOLORSTATIC:
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
@@ -152,6 +156,16 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
     }
+}
+
+// A push button about to be drawn, in the face the definition gives it where it gives one.
+LRESULT TForm1::notified(const NMHDR& header) {
+    if (header.code != NM_CUSTOMDRAW) return 0;
+    for (const auto& [layout, control] : Form1EveryControl(ui_)) {
+        if (control == header.hwndFrom && layout->kind == ControlKind::PushButton)
+            return PaintButtonFace(reinterpret_cast<const NMCUSTOMDRAW&>(header), layout->face);
+    }
+    return CDRF_DODEFAULT;
 }
 
 // Windows sends the wheel to the focused control; the spinner's rule goes by what is under the
@@ -231,11 +245,9 @@ void TForm1::showResultLine() {
     SetWindowTextW(ui_.Label2, text.c_str());
     SIZE size{0, 0};
     if (!text.empty()) {
-        HDC dc = GetDC(ui_.Label2);
-        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(ui_.Label2, WM_GETFONT, 0, 0)));
+        const WindowDC dc(ui_.Label2);
+        const Selected font(dc, reinterpret_cast<HFONT>(SendMessageW(ui_.Label2, WM_GETFONT, 0, 0)));
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        SelectObject(dc, previous);
-        ReleaseDC(ui_.Label2, dc);
     }
     const korpometer::Rect grown = korpometer::GrownFromCorner(before, {size.cx, size.cy});
     SetWindowPos(ui_.Label2, nullptr, grown.left, grown.top, grown.width, grown.height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -44,6 +44,8 @@ class LayoutFromUi(unittest.TestCase):
                 'inline constexpr ControlLayout kEdit2{L"Edit2", ControlKind::Edit, ',
                 'L"Gr\\u00f6\\u00dfe in cm"',                       # accessible name, beyond ASCII
                 "inline constexpr SpinnerRange kUpDown1Range{140, 200, 140};",
+                'L"Berechnen", nullptr, 0, false, false, true, nullptr, nullptr, korpometer::ButtonFace{{255, 0, 0}, {0, 0, 0}}};',
+                'L"Beenden", nullptr, 0, false, false, true, nullptr, nullptr, std::nullopt};',
                 "return std::array{form.Button1, form.Edit1, form.Edit2, form.Button2};"):
             self.assertIn(expected, header)
         with open(self.table, encoding="utf-8") as table:
@@ -85,6 +87,17 @@ class LayoutFromUi(unittest.TestCase):
                     '<string>Größe in cm</string>\n   </property>\n   <property name="accessibleDescription">\n    ' + new))
                 self.assertNotEqual(run.returncode, 0)
                 self.assertIn("Edit2's description must be UpDown1's", run.stderr)
+                self.assertIsNone(header)
+
+    def test_a_button_whose_text_does_not_read_on_its_face_is_refused(self):
+        black_text = ('<colorrole role="ButtonText">\n       <brush brushstyle="SolidPattern">\n'
+                      '        <color alpha="255">\n         <red>0</red>')
+        for new in (black_text.replace("<red>0</red>", "<red>200</red>"),              # light red on red: 1.4 : 1
+                    black_text.replace('role="ButtonText"', 'role="Dark"')):            # no text colour given
+            with self.subTest(new):
+                run, header = self.generate(self.definition_with(black_text, new))
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn("Button1's text must read on its face", run.stderr)
                 self.assertIsNone(header)
 
     def test_a_control_no_windows_control_stands_for_is_refused(self):

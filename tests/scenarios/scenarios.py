@@ -12,10 +12,13 @@ windows. Each class is mixed into a test case of a window's own harness, which g
 A driver offers: title(), geometry(), focused(control), activate(), click(control or point,
 button), type_into(control, text), type(text), key(*keys), text(control), result_line(),
 result_line_description(), hover(control), arrow(up), hold(point, seconds, release_at),
-message_shown(), dismiss_message(), close_box(), wait_exit() and described()."""
+message_shown(), dismiss_message(), close_box(), wait_exit(), described(), screenshot(path) of
+the window's client area and place(control) in it."""
 
+import os
 import time
 
+from pixels import contrast, pixels, settled_screenshot
 from waiting import wait_for
 
 RESULT_70_175 = "Dein BMI beträgt: 23"
@@ -166,3 +169,35 @@ class Accessibility(Scenario):
         self.calculate("70", "175")
         self.result_line_becomes(RESULT_70_175)
         self.assertEqual(self.app.result_line_description(), self.guidance_70_175())
+
+
+class BerechnenFace(Scenario):
+    """The text of "Berechnen" reads on its red face (WCAG AA: 4.5 : 1 at least) and its keyboard
+    focus is plain to see (pixels at least one perimeter's worth that change by 3 : 1 or more when
+    the focus arrives). `look` names the screenshots, kept beside the build's other ones."""
+    look = "light"
+
+    def screenshots_of_the_focus_on_berechnen_and_then_not(self):
+        folder = os.path.dirname(os.path.abspath(os.environ.get("KORPOMETER_SCREENSHOT", "x.png")))
+        self.app.activate()  # the focus starts on Berechnen
+        self.focus_becomes("Button1")
+        focused = settled_screenshot(self.app, f"{folder}/korpometer-{self.look}-focus-on-berechnen.png")
+        self.app.key("Tab")
+        self.focus_becomes("Edit1")
+        return focused, settled_screenshot(self.app, f"{folder}/korpometer-{self.look}-focus-on-weight.png")
+
+    def test_berechnen_text_reads_and_its_focus_shows(self):
+        focused, unfocused = self.screenshots_of_the_focus_on_berechnen_and_then_not()
+        x, y, width, height = self.app.place("Button1")
+        inside = pixels(unfocused, x + 5, y + 5, width - 10, height - 10)
+        face = max(set(inside), key=inside.count)
+        text = max(inside, key=lambda pixel: contrast(pixel, face))
+        self.assertGreaterEqual(contrast(text, face), 4.5, f"text {text} on face {face}")
+        self.assertGreater(face[0], 2 * max(face[1:]), f"the face {face} is not red")
+
+        around = (x - 2, y - 2, width + 4, height + 4)
+        changed = [contrast(a, b) for a, b in zip(pixels(focused, *around), pixels(unfocused, *around))]
+        clear = sum(1 for ratio in changed if ratio >= 3)
+        print(f"{self.look}: text on Berechnen {contrast(text, face):.1f} : 1; focus: {clear} pixels change by "
+              f"3 : 1 or more (at least {2 * (width + height)} wanted)")
+        self.assertGreaterEqual(clear, 2 * (width + height), f"only {clear} pixels change by 3 : 1 when the focus arrives")

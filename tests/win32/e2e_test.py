@@ -17,6 +17,7 @@ from wine_program import WineKorpometer, file_properties, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "scenarios"))
 import scenarios  # noqa: E402
+from pixels import contrast, pixels, settled_screenshot  # noqa: E402
 
 PROGRAM = os.environ["KORPOMETER_EXE"]
 PROBE = os.environ["WINDOW_PROBE"]
@@ -128,6 +129,36 @@ class Accessibility(scenarios.Accessibility, WindowsProgramTestCase):
 
 class Keyboard(scenarios.Keyboard, WindowsProgramTestCase):
     pass
+
+
+class BerechnenFace(scenarios.BerechnenFace, WindowsProgramTestCase):
+    """Drawn by the window itself, so its other states are the window's to show too."""
+    look = "windows"
+
+    def shot(self, state):
+        folder = os.path.dirname(os.path.abspath(SCREENSHOT))
+        return settled_screenshot(self.app, f"{folder}/korpometer-windows-berechnen-{state}.png")
+
+    def face_in(self, screenshot):
+        x, y, width, height = self.app.place("Button1")
+        inside = pixels(screenshot, x + 5, y + 5, width - 10, height - 10)
+        return max(set(inside), key=inside.count)
+
+    def test_the_pointer_over_it_and_pressing_it_show(self):
+        self.app.xdotool("mousemove", 0, 0)
+        plain = self.shot("plain")
+        self.app.hover("Button1")
+        hot = self.shot("hot")
+        self.app.xdotool("mousedown", 1)
+        pressed = self.shot("pressed")
+        self.app.xdotool("mousemove", 0, 0, "mouseup", 1)  # let go off the button: no click
+        self.assertEqual(self.face_in(plain), (255, 0, 0))
+        self.assertEqual(self.face_in(hot), (255, 63, 63))  # a quarter of the way to white
+        x, y, width, height = self.app.place("Button1")
+        edge = (x, y, width, height)
+        changed = sum(1 for a, b in zip(pixels(plain, *edge), pixels(pressed, *edge)) if contrast(a, b) >= 3)
+        self.assertGreaterEqual(changed, width + height, "pressing it hardly shows")
+        self.assertEqual(self.app.result_line(), "")
 
 
 class Exit(scenarios.Exit, WindowsProgramTestCase):

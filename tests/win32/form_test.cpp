@@ -145,4 +145,41 @@ TEST_F(Win32FormTest, NewSystemMetricsBringTheUserInterfaceFontAnew) {
     EXPECT_EQ(GetObjectW(after, sizeof font, &font), static_cast<int>(sizeof font));
 }
 
+// The colour in the middle of Berechnen's face, as the button draws itself into a bitmap.
+COLORREF FaceColour(HWND button) {
+    RECT place;
+    GetClientRect(button, &place);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, place.right, place.bottom);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF colour = GetPixel(dc, 8, place.bottom / 2);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// Berechnen in the face the definition gives it; Beenden, which has none, in the system's.
+TEST_F(Win32FormTest, BerechnenIsDrawnRed) {
+    EXPECT_EQ(FaceColour(at(kButton1)), RGB(255, 0, 0));
+    EXPECT_NE(FaceColour(at(kButton2)), RGB(255, 0, 0));
+}
+
+// Under high contrast every button in the system's colours, as Windows asks of every program.
+// (Wine keeps no high-contrast setting: there the test says so and is skipped.)
+TEST_F(Win32FormTest, UnderHighContrastBerechnenTakesTheSystemsColours) {
+    HIGHCONTRASTW before{};
+    before.cbSize = sizeof before;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof before, &before, 0));
+    HIGHCONTRASTW on = before;
+    on.dwFlags |= HCF_HIGHCONTRASTON;
+    if (!SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof on, &on, 0)) GTEST_SKIP() << "high contrast cannot be switched on here";
+    const COLORREF highContrast = FaceColour(at(kButton1));
+    SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof before, &before, 0);
+    EXPECT_EQ(highContrast, FaceColour(at(kButton2)));
+}
+
 } // namespace

@@ -249,6 +249,12 @@ class WineKorpometer:
         wait_for(lambda: self.xdotool("getwindowfocus").strip() == self.x_window, timeout=5,
                  what="the keyboard focus on the window")
 
+    def place(self, name):
+        """Where a control stands in the window's client area, as the screenshot shows it: x, y,
+        width, height (Wine's X window is the client area)."""
+        control = self.control(name)
+        return control.left, control.top, control.width, control.height
+
     def screen_point(self, control, fraction_y=0.5):
         window = self.main_window()
         return (window.left + control.left + control.width // 2,

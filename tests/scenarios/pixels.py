@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Colours read off screenshots, judged as WCAG 2 judges them (form/wcag.py, which the window
+definition's generator holds the definition to as well). Needs ImageMagick's convert."""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "form"))
+from wcag import contrast, luminance  # noqa: E402,F401 (the tests judge with them)
+
+
+def pixels(path, x, y, width, height):
+    raw = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8", "rgb:-"],
+                         check=True, stdout=subprocess.PIPE).stdout
+    return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def settled_screenshot(app, path):
+    """A screenshot once the window has drawn what it was told: two in a row alike."""
+    previous = None
+    for _ in range(50):
+        app.screenshot(path)
+        with open(path, "rb") as taken:
+            current = taken.read()
+        if current == previous:
+            return path
+        previous = current
+        time.sleep(0.1)
+    raise TimeoutError("the window never stopped changing")
