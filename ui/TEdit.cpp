@@ -9,7 +9,9 @@
 // Orca takes them, in a box it was not at, as news within the text rather than as arriving at the
 // box: it would say nothing for an empty box, and the selected height before the box's name. Told
 // of both once more, after the focus, Orca drops the earlier ones as outdated, announces the box
-// on the focus, and then finds the selection and the caret as they were.
+// on the focus, and then finds the selection and the caret as they were. Qt 6.4 and Qt 6.8 both
+// send them in that order, so both need this; when a Qt version tells of the focus first, it
+// goes: the screen-reader test (each box's name heard on the focus) says whether it still must.
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     QMetaObject::invokeMethod(

@@ -3,6 +3,12 @@
 // where the spinner is bound to it, the spin button it works as, whose value is the number it
 // shows, between the spinner's minimum and maximum. A screen reader speaks the value changes of
 // the control that has the focus, and the focus is in the box, not on the spinner.
+//
+// Written out in full because Qt's own accessible for a line edit (QAccessibleLineEdit) is private
+// to Qt Widgets in Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13) alike: nothing outside Qt may derive
+// from it. Should a Qt version make it public, derive from it and keep only the role, the state
+// and the value here; the accessibility and screen-reader tests say whether the text parts still
+// answer as before.
 #pragma once
 
 #include "THeightValue.h"

@@ -13,7 +13,8 @@ void TLiveLabel::announce() {
 #else
     // Qt 6.4 (Debian 12) has no announcement; a notification that appears is read out: Orca
     // speaks one on "showing", also one that is already on the screen, with its description.
-    // Goes with Qt 6.4.
+    // Goes with Qt 6.4: once no supported release builds with a Qt older than 6.8, only the
+    // announcement above stays (the screen-reader test on Debian 12 is what proves this path).
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif
