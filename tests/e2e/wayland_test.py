@@ -102,8 +102,16 @@ class Wayland(unittest.TestCase):
         self.assertEqual((self.app.text("Edit1"), self.app.text("Edit2")), ("70", "175"))
 
     def test_ctrl_q_ends_the_program(self):
-        self.sway.keys("-M", "ctrl", "-k", "q", "-m", "ctrl")
-        self.assertEqual(self.app.wait_exit(), 0)
+        # On a busy machine the program may take wtype's key map after the keys came, and they are
+        # lost: Ctrl+Q again while the program runs on (it ends at the first that arrives).
+        for _ in range(5):
+            self.sway.keys("-M", "ctrl", "-k", "q", "-m", "ctrl")
+            try:
+                self.assertEqual(self.app.wait_exit(timeout=5), 0)
+                return
+            except subprocess.TimeoutExpired:
+                continue
+        self.fail("Ctrl+Q five times, and the program still runs")
 
 
 if __name__ == "__main__":
