@@ -63,13 +63,26 @@ DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
 # A real screen reader to listen to the window with: Orca, speaking through speech-dispatcher
 # (into ALSA's null device in the tests), on a desktop with a window manager (openbox).
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng openbox)
-# To cross-build the core and the behaviour library for 64-bit ARM and run their tests under qemu.
+# To cross-build for 64-bit ARM and run the tests under qemu (the arm64 Qt: require_arm64_qt).
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
 # To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its
 # ZIP and its installer (NSIS), and sign them (osslsigncode; the test makes a throwaway
 # certificate with openssl and looks into the installer with 7-Zip).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine fonts-wine googletest python3
                   xvfb xdotool imagemagick nsis unzip osslsigncode openssl p7zip-full)
+
+# Debian's arm64 Qt (and with it the arm64 C and C++ libraries) beside the machine's own, for the
+# Qt window cross-built for arm64: dpkg is told of the arm64 architecture first.
+require_arm64_qt() {
+    dpkg --print-foreign-architectures | grep -qx arm64 && { require_packages qt6-base-dev:arm64; return; }
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Korpometer's arm64 build needs Debian's arm64 Qt. Install it with:" >&2
+        echo "  sudo dpkg --add-architecture arm64 && sudo apt-get update && sudo apt-get install qt6-base-dev:arm64" >&2
+        exit 1
+    fi
+    dpkg --add-architecture arm64
+    require_packages qt6-base-dev:arm64
+}
 
 # The sanitizer and libFuzzer runtime of the clang this release installs (libclang-rt-14-dev on
 # Debian 12, libclang-rt-19-dev on 13).
@@ -105,7 +118,9 @@ require_preset() {
             "${TEST_PACKAGES[@]}"
         require_wine32 ;;
     linux-arm64)
-        require_packages "${BUILD_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
+        require_packages "${BUILD_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
+            "${HEADLESS_PACKAGES[@]}"
+        require_arm64_qt ;;
     *)
         echo "No such preset of the test command: $1" >&2
         exit 2 ;;

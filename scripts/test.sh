@@ -3,8 +3,8 @@
 # Builds Korpometer and runs every test: optimised as shipped (release), under AddressSanitizer
 # and UndefinedBehaviorSanitizer with the extended arithmetic in software (asan), the fuzzers for
 # a minute each (fuzz), the Windows program cross-built and tested under Wine (windows), the
-# 32-bit Windows program likewise under 32-bit Wine (windows-i686), the core
-# and behaviour library for 64-bit ARM under qemu (linux-arm64), and on Debian 12 the release
+# 32-bit Windows program likewise under 32-bit Wine (windows-i686), the whole program for
+# 64-bit ARM under qemu, its window driven too (linux-arm64), and on Debian 12 the release
 # suite inside a Debian 13 root with the .deb built here driven on 13 too (debian-13). Name
 # presets to run only those; each installs only what it needs. `quick` is the loop to run while
 # changing things: the unit tests of the calculation, the behaviour, the window definition and
