@@ -72,16 +72,23 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 win
                   xvfb xdotool imagemagick nsis unzip osslsigncode openssl p7zip-full)
 
 # Debian's arm64 Qt (and with it the arm64 C and C++ libraries) beside the machine's own, for the
-# Qt window cross-built for arm64: dpkg is told of the arm64 architecture first.
+# Qt window cross-built for arm64: dpkg is told of the arm64 architecture first. Where the
+# package archive has no arm64 packages, it says so and fails, and the arm64 build goes without
+# its window.
 require_arm64_qt() {
-    dpkg --print-foreign-architectures | grep -qx arm64 && { require_packages qt6-base-dev:arm64; return; }
+    dpkg-query -W -f='${Status}' qt6-base-dev:arm64 2>/dev/null | grep -q 'install ok installed' && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "Korpometer's arm64 build needs Debian's arm64 Qt. Install it with:" >&2
         echo "  sudo dpkg --add-architecture arm64 && sudo apt-get update && sudo apt-get install qt6-base-dev:arm64" >&2
         exit 1
     fi
+    echo "Installing qt6-base-dev:arm64 beside the machine's own Qt ..."
     dpkg --add-architecture arm64
-    require_packages qt6-base-dev:arm64
+    if ! { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends qt6-base-dev:arm64; }; then
+        dpkg --remove-architecture arm64 2>/dev/null || true
+        echo "Debian's arm64 Qt cannot be installed from this machine's package archive." >&2
+        return 1
+    fi
 }
 
 # The sanitizer and libFuzzer runtime of the clang this release installs (libclang-rt-14-dev on
@@ -99,7 +106,8 @@ BENCHMARK_PACKAGES=(libbenchmark-dev libx11-dev)
 PACKAGE_TEST_PACKAGES=(tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream lintian devscripts
                        diffoscope-minimal file git g++-mingw-w64-x86-64-posix nsis)
 
-# require_preset <preset>: everything the test command's <preset> builds and runs with.
+# require_preset <preset>: everything the test command's <preset> builds and runs with. Where a
+# preset's window cannot be built here, WINDOW_SKIPPED says why.
 require_preset() {
     case "$1" in
     quick)
@@ -120,7 +128,7 @@ require_preset() {
     linux-arm64)
         require_packages "${BUILD_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
             "${HEADLESS_PACKAGES[@]}"
-        require_arm64_qt ;;
+        require_arm64_qt || WINDOW_SKIPPED="Debian's arm64 Qt cannot be installed from this machine's package archive" ;;
     *)
         echo "No such preset of the test command: $1" >&2
         exit 2 ;;

@@ -23,8 +23,13 @@ for preset in "${presets[@]}"; do
         [ $status -eq 0 ] || [ $status -eq 77 ] || exit $status
         continue
     fi
+    WINDOW_SKIPPED=
     require_preset "$preset"
-    cmake --preset "$preset"
+    if [ -n "$WINDOW_SKIPPED" ]; then
+        cmake --preset "$preset" -DKORPOMETER_QT_WINDOW=OFF "-DKORPOMETER_WINDOW_SKIPPED=$WINDOW_SKIPPED"
+    else
+        cmake --preset "$preset" -UKORPOMETER_WINDOW_SKIPPED
+    fi
     cmake --build --preset "$preset"
     # The Windows tests run under Wine: 64-bit Wine for the 64-bit program; 32-bit Wine for the
     # 32-bit one, where this machine runs it (elsewhere those tests are reported as skipped).

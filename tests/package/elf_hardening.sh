@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a Linux program built for another CPU (where hardening-check, which reads this machine's
 # programs, cannot) and fails unless it is hardened as Debian ships programs: position
-# independent, read-only relocations bound at start, the stack protector, and on arm64 branch
+# independent, read-only relocations bound at start, the stack protector, every file compiled
+# with _FORTIFY_SOURCE (fortified.py), and on arm64 branch
 # protection (BTI and pointer authentication, in the ELF notes) on every object of the program.
 # The linker keeps that note in the program only when every input has it, the C library's start
 # files too: the program is held to it wherever they carry it.
@@ -19,6 +20,7 @@ grep -q 'Type:.*DYN' <<<"$header" || fail "not position independent (PIE)"
 grep -q 'GNU_RELRO' <<<"$("$readelf" -l "$program")" || fail "no read-only relocations (RELRO)"
 grep -Eq 'BIND_NOW|FLAGS.*NOW' <<<"$("$readelf" -d "$program")" || fail "relocations not bound at start (BIND_NOW)"
 grep -q '__stack_chk_fail' <<<"$("$readelf" --dyn-syms --wide "$program")" || fail "no stack protector"
+/usr/bin/python3 "$(dirname "$0")/fortified.py" "$build/compile_commands.json"
 branch=
 if grep -q 'Machine:.*AArch64' <<<"$header"; then
     protected() { grep -q 'AArch64 feature: BTI, PAC' <<<"$("$readelf" -n "$1")"; }
@@ -36,4 +38,4 @@ if grep -q 'Machine:.*AArch64' <<<"$header"; then
         branch=", branch protection on every object (the C library's start files lack it, so the program cannot carry it)"
     fi
 fi
-echo "$program: PIE, RELRO, BIND_NOW, stack protector$branch"
+echo "$program: PIE, RELRO, BIND_NOW, stack protector, fortified$branch"

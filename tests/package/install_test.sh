@@ -58,19 +58,8 @@ if [ "$(uname -m)" = x86_64 ]; then
 fi
 # PIE, stack protector, read-only relocations and immediate binding, as dpkg-buildflags gives them.
 hardening-check --nofortify "${not_asked[@]}" /usr/bin/korpometer
-# Fortified functions: hardening-check sees them only where glibc has a checked variant of a call
-# whose buffer size the compiler knows. Korpometer has no such call (its copies are libstdc++'s
-# and Qt's, of sizes known only when it runs), so the check would say "only unprotected
-# functions" however it is built. What it can be sure of: every file of the program is compiled
-# with _FORTIFY_SOURCE.
-/usr/bin/python3 - "$build_dir/compile_commands.json" <<'PYTHON'
-import json, sys
-commands = json.load(open(sys.argv[1]))
-program = [c for c in commands if "/tests/" not in c["file"] and "/bench/" not in c["file"]]
-unfortified = [c["file"] for c in program if "-D_FORTIFY_SOURCE=" not in c["command"]]
-if not program or unfortified:
-    sys.exit(f"compiled without _FORTIFY_SOURCE: {unfortified or 'no compile commands'}")
-PYTHON
+# Fortified functions, which hardening-check cannot judge here: every file compiled with them.
+/usr/bin/python3 "$source_dir/tests/package/fortified.py" "$build_dir/compile_commands.json"
 
 KORPOMETER=/usr/bin/korpometer KORPOMETER_WINDOW="$build_dir/form/Unit1Window.json" \
     dbus-run-session -- /usr/bin/python3 -W ignore "$source_dir/tests/e2e/scenarios_test.py" Exit
