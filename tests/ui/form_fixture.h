@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A shown, active main window whose "system" number format the test decides, and its controls
-// by what they are for.
+// by what they are for; and a window test program started as the program starts.
 #pragma once
 
+#include "AccessibleFactories.h"
 #include "TUpDown.h"
 #include "Unit1.h"
+#include "Unit1Layout.h"
 
 #include "korpometer/number_format.h"
 #include "number_formats.h"
@@ -47,3 +49,13 @@ private:
     korpometer::NumberFormat numberFormat_;
     TForm1 form_;
 };
+
+// The test program's main: the application titled as the window definition titles it and every
+// accessibility factory installed, as in the program, then the tests of `Test`.
+template <typename Test> int RunWindowTests(int argc, char* argv[]) {
+    QApplication::setApplicationDisplayName(QString::fromWCharArray(kForm1.caption));
+    QApplication application(argc, argv);
+    InstallAccessibleFactories();
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven in-process: the calculate action, its message, focus, tab order, the
 // result label's growth and a change of regional settings.
-#include "AccessibleFactories.h"
 #include "expected_guidance.h"
 #include "form_fixture.h"
 #include "message_box_watcher.h"
@@ -219,12 +218,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
-    QApplication application(argc, argv);
-    InstallAccessibleFactories();
-    FormTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return RunWindowTests<FormTest>(argc, argv); }
 
 #include "form_test.moc"

@@ -2,7 +2,6 @@
 // The height spinner's wiring in the window: which mouse, key and wheel events reach the model
 // as steps, the changing handler, focus, placement, the repeat timer, clearing the result and
 // "Beenden". What a step does to the box is the behaviour library's and tested there.
-#include "AccessibleFactories.h"
 #include "form_fixture.h"
 
 #include <QAccessible>
@@ -273,12 +272,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
-    QApplication application(argc, argv);
-    InstallAccessibleFactories();
-    SpinnerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return RunWindowTests<SpinnerTest>(argc, argv); }
 
 #include "spinner_test.moc"

@@ -3,7 +3,6 @@
 // "Beenden", typing, held arrows, wheel, keys with and without modifiers and regional settings
 // changes, every message box closed as it opens. After each event the window must be
 // consistent.
-#include "AccessibleFactories.h"
 #include "form_fixture.h"
 
 #include <QRegularExpression>
@@ -130,12 +129,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    QApplication::setApplicationDisplayName(QStringLiteral("Korpometer"));
-    QApplication application(argc, argv);
-    InstallAccessibleFactories();
-    StormTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return RunWindowTests<StormTest>(argc, argv); }
 
 #include "storm_test.moc"
