@@ -5,18 +5,18 @@ the run command on machines without a display. Controls are named as the window 
 names them (Edit1, Button1, ...); the build's window table (window_table.py) says what screen
 readers call each, and the driver finds it by that name over AT-SPI.
 
-Needs Xvfb, xdotool, ImageMagick's import, python3-xlib and python3-pyatspi, and a D-Bus session
+Needs Xvfb, xdotool (x_input.py), ImageMagick's import, python3-xlib and python3-pyatspi, and a D-Bus session
 bus (run under dbus-run-session)."""
 
 import os
 import subprocess
 import tempfile
-import time
 
 import gi
 
 from waiting import wait_for  # noqa: F401 (the tests wait with it too)
 from window_table import WindowTable
+from x_input import XInput
 
 gi.require_version("Atspi", "2.0")
 # Controls are found by role, never by the library's name for it: AT-SPI 2.46 calls role 43
@@ -83,9 +83,10 @@ class AccessibilityBus:
         self.runtime.cleanup()
 
 
-class Korpometer:
+class Korpometer(XInput):
     """The built program, started on an X server with accessibility on (within an
-    AccessibilityBus). `scale` is the desktop's: 2 where it is set to 200 %."""
+    AccessibilityBus), driven with real X input. `scale` is the desktop's: 2 where it is set to
+    200 %."""
 
     def __init__(self, program, display, environment=None, scale=1, window=None):
         self.program = program
@@ -108,52 +109,24 @@ class Korpometer:
             self.process.kill()
             self.process.wait()
 
-    # --- X input -------------------------------------------------------------------------
+    # --- X input (XInput), in the window's client area ------------------------------------
 
-    def xdotool(self, *arguments):
-        return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True,
-                              stdout=subprocess.PIPE, text=True).stdout
+    def pointer_at(self, point):
+        return ("--window", self.window, *point)
 
-    def windows_titled(self, title):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                               env=self.environment, stdout=subprocess.PIPE, text=True).stdout
-        return found.split()
+    def point_of(self, control):
+        return self.centre(control)
 
     def _find_window(self):
         windows = self.windows_titled(self.table.title)
         return windows[0] if windows else None
 
-    def click(self, point, button=1, repeat=1):
-        """Clicks at a point of the window's client area, or at the middle of a control."""
-        if isinstance(point, str):
-            point = self.centre(point)
-        self.xdotool("mousemove", "--window", self.window, *point, "click", "--repeat", repeat, "--delay", 80, button)
-
     def hover(self, control):
-        self.xdotool("mousemove", "--window", self.window, *self.centre(control))
-
-    def hold(self, point, seconds, release_at):
-        """The left button pressed at a point, held, and let go at another."""
-        self.xdotool("mousemove", "--window", self.window, *point, "mousedown", 1)
-        time.sleep(seconds)
-        self.xdotool("mousemove", "--window", self.window, *release_at, "mouseup", 1)
-
-    def key(self, *keys):
-        self.xdotool("key", "--delay", 40, *keys)
+        self.xdotool("mousemove", *self.pointer_at(self.centre(control)))
 
     def activate(self):
         """Gives the window the keyboard focus, as a window manager does when it comes up."""
         self.xdotool("windowfocus", "--sync", self.window)
-
-    def type(self, text):
-        self.xdotool("type", "--delay", 40, text)
-
-    def type_into(self, box, text):
-        """Clicks into the box, selects what it holds and types over it."""
-        self.click(box)
-        self.key("ctrl+a", "BackSpace")
-        if text:
-            self.type(text)
 
     def geometry(self):
         """The window's client area on the screen: x, y, width, height."""
@@ -180,9 +153,6 @@ class Korpometer:
                                               data=(32, [delete, X.CurrentTime, 0, 0, 0])), event_mask=0)
         connection.sync()  # a round trip, so the server has the message before the connection goes
         connection.close()
-
-    def wait_exit(self, timeout=10.0):
-        return self.process.wait(timeout)
 
     def message_shown(self):
         """Whether a message box stands beside the main window (it bears the same title)."""

@@ -4,7 +4,7 @@ started, driven with real X input from xdotool and read back with window_probe.e
 program that lists the windows' texts and places. Wine's desktop process lives on one X server
 for as long as it lives, so the programs show on that one too. Controls are named as the window
 definition names them (Edit1, Button1, ...); the build's window table (window_table.py) says
-which Windows control stands for each. Needs xdotool and ImageMagick's import."""
+which Windows control stands for each. Needs xdotool (x_input.py) and ImageMagick's import."""
 
 import os
 import subprocess
@@ -16,6 +16,7 @@ from dataclasses import dataclass
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
 from waiting import wait_for  # noqa: E402,F401
 from window_table import WindowTable  # noqa: E402
+from x_input import XInput  # noqa: E402
 
 # The Windows class that stands for each kind of control in the definition.
 CLASSES = {"PushButton": "Button", "Edit": "Edit", "UpDown": "TUpDown", "Label": "Static", "Picture": "Static"}
@@ -84,7 +85,7 @@ def file_properties(program, probe, session):
     return properties
 
 
-class WineKorpometer:
+class WineKorpometer(XInput):
     def __init__(self, program, probe, session, environment=None, window=None):
         self.program = program
         self.table = window or WindowTable()
@@ -103,7 +104,7 @@ class WineKorpometer:
         try:
             # The first program in a new Wine session also waits for Wine to set up its desktop.
             wait_for(lambda: self.main_window(), timeout=60, what="the main window")
-            self.x_window = wait_for(lambda: self._x_windows(), what="the X window")[0]
+            self.x_window = wait_for(lambda: self.windows_titled(self.table.title), what="the X window")[0]
             self.give_keyboard_focus()
         except BaseException:
             self.__exit__()
@@ -228,16 +229,13 @@ class WineKorpometer:
         window = self.main_window()
         return window.left, window.top, window.width, window.height
 
-    # --- X input ----------------------------------------------------------------------------
+    # --- X input (XInput), on the screen -----------------------------------------------------
 
-    def xdotool(self, *arguments):
-        return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True,
-                              stdout=subprocess.PIPE, text=True, timeout=30).stdout
+    def pointer_at(self, point):
+        return point
 
-    def _x_windows(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{self.table.title}$"],
-                               env=self.environment, stdout=subprocess.PIPE, text=True, timeout=30).stdout
-        return found.split()
+    def point_of(self, name):
+        return self.screen_point(self.control(name))
 
     def activate(self):
         self.give_keyboard_focus()
@@ -260,34 +258,10 @@ class WineKorpometer:
         return (window.left + control.left + control.width // 2,
                 window.top + control.top + int(control.height * fraction_y))
 
-    def click(self, point, button=1, repeat=1):
-        """Clicks at a point of the screen, or at the middle of a control."""
-        if isinstance(point, str):
-            point = self.screen_point(self.control(point))
-        self.xdotool("mousemove", *point, "click", "--repeat", repeat, "--delay", 80, button)
-
     def hover(self, name):
         """The pointer from outside the window onto the control."""
         self.xdotool("mousemove", 0, 0)
         self.xdotool("mousemove", *self.screen_point(self.control(name)))
-
-    def hold(self, point, seconds, release_at):
-        """The left button pressed at a point, held, and let go at another."""
-        self.xdotool("mousemove", *point, "mousedown", 1)
-        time.sleep(seconds)
-        self.xdotool("mousemove", *release_at, "mouseup", 1)
-
-    def key(self, *keys):
-        self.xdotool("key", "--delay", 40, *keys)
-
-    def type(self, text):
-        self.xdotool("type", "--delay", 40, text)
-
-    def type_into(self, box, text):
-        self.click(box)
-        self.key("ctrl+a", "BackSpace")
-        if text:
-            self.type(text)
 
     def arrow(self, up):
         """The middle of the spinner's upper (up) or lower (down) half."""
@@ -317,6 +291,3 @@ class WineKorpometer:
             failure = f"exit code {run.returncode}: {run.stderr.decode(errors='replace')}"
             time.sleep(0.2)
         raise RuntimeError(f"window_probe.exe {command} failed, {failure}")
-
-    def wait_exit(self, timeout=10.0):
-        return self.process.wait(timeout)
