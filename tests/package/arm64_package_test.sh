@@ -9,22 +9,13 @@ set -euo pipefail
 build_dir=$1
 source_dir=$2
 emulator=$3
+source "$(dirname "$0")/deb.sh"
 
-cd "$build_dir"
-cpack -G DEB >/dev/null
-deb=$(ls "$build_dir"/korpometer_*_arm64.deb)
-lintian --fail-on error,warning --info "$deb"
+deb=$(made_deb "$build_dir" arm64)
 [ "$(dpkg-deb --field "$deb" Architecture)" = arm64 ] || { echo "$deb: not an arm64 package" >&2; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -qw libqt6widgets6 || { echo "$deb: no Qt among its dependencies" >&2; exit 1; }
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Installing the package needs root; not installed."
-    exit 77
-fi
-if dpkg-query -W -f='${Status}' korpometer 2>/dev/null | grep -q 'install ok installed'; then
-    echo "A korpometer package is installed already; leaving it alone."
-    exit 77
-fi
+require_installable
 trap 'apt-get remove -y -q korpometer:arm64 >/dev/null' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
 

@@ -6,20 +6,10 @@
 set -euo pipefail
 build_dir=$1
 source_dir=$2
+source "$(dirname "$0")/deb.sh"
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Installing the package needs root; not run."
-    exit 77
-fi
-if dpkg-query -W -f='${Status}' korpometer 2>/dev/null | grep -q 'install ok installed'; then
-    echo "A korpometer package is installed already; leaving it alone."
-    exit 77
-fi
-
-cd "$build_dir"
-cpack -G DEB >/dev/null
-deb=$(ls "$build_dir"/korpometer_*_amd64.deb)
-lintian --fail-on error,warning --info "$deb"
+require_installable
+deb=$(made_deb "$build_dir" amd64)
 # The face the fixed layout is measured in comes with the program; Qt's Wayland plugin is offered.
 dpkg-deb --field "$deb" Depends | grep -qw fonts-liberation2
 dpkg-deb --field "$deb" Recommends | grep -qw qt6-wayland

@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the package tests: the .deb made from a build and held to Debian's rules, and
+# whether this machine may install it for the test.
+
+# made_deb <build folder> <architecture>: makes the package with cpack, fails unless lintian
+# finds neither error nor warning in it, and prints its path.
+# (Called in a command substitution, which does not stop at a failure: each step says it.)
+made_deb() {
+    local deb
+    (cd "$1" && cpack -G DEB >/dev/null) || return 1
+    deb=$(ls "$1"/korpometer_*_"$2".deb) || return 1
+    lintian --fail-on error,warning --info "$deb" >&2 || return 1
+    echo "$deb"
+}
+
+# Ends the test as skipped (77) where installing is not the test's to do: without root, or where
+# a korpometer package is installed already, which the test must not replace.
+require_installable() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Installing the package needs root; not installed."
+        exit 77
+    fi
+    if dpkg-query -W -f='${Status}' korpometer 2>/dev/null | grep -q 'install ok installed'; then
+        echo "A korpometer package is installed already; leaving it alone."
+        exit 77
+    fi
+}
