@@ -126,7 +126,7 @@ class ScreenReader(ProgramTestCase):
 
         # The window's title, then the control the focus starts on.
         said = self.orca.says_after(start)
-        self.assertHeard(said[-2:], "Korpometer", "Berechnen")
+        self.assertHeard(said[-2:], self.window.title, "Berechnen")
 
         # Each box by its name when it gets the focus, also when empty; the height box with its
         # value and its range.
@@ -159,7 +159,7 @@ class ScreenReader(ProgramTestCase):
         self.orca.says_after(lambda: self.app.type("abc"))
         self.assertHeard(self.orca.says_after(lambda: self.app.key("shift+Tab")), "Berechnen")
         said = self.orca.says_after(lambda: self.app.key("space"))
-        self.assertHeard(said, "Korpometer", "Du musst eine Zahl eingeben!", "OK")
+        self.assertHeard(said, self.window.title, "Du musst eine Zahl eingeben!", "OK")
         self.assertNotIn("BMI", " ".join(said))
 
 

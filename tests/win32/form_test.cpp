@@ -3,6 +3,8 @@
 // means (the tooltip) on the result label, which grows from its corner; the pointer entering
 // the weight box clears both; a change of regional settings is read; the labels' faces are asked
 // for as the window definition names them, and the system's font is read anew when it changes.
+#include "DeviceContext.h"
+#include "Owned.h"
 #include "Unit1.h"
 #include "Unit1Layout.h"
 #include "Utf16.h"
@@ -20,7 +22,7 @@ class Win32FormTest : public testing::Test {
 protected:
     korpometer::NumberFormatSettings userSettings = korpometer::test::kGerman;
     korpometer::NumberFormat numberFormat{[this] { return userSettings; }};
-    TForm1 form{numberFormat, L"Korpometer"};
+    TForm1 form{numberFormat, kForm1.caption};
 
     // The control the layout puts at `control`'s top-left corner.
     HWND at(const ControlLayout& control) {
@@ -149,17 +151,12 @@ TEST_F(Win32FormTest, NewSystemMetricsBringTheUserInterfaceFontAnew) {
 COLORREF FaceColour(HWND button) {
     RECT place;
     GetClientRect(button, &place);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, place.right, place.bottom);
-    HGDIOBJ previous = SelectObject(dc, bitmap);
-    SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    const COLORREF colour = GetPixel(dc, 8, place.bottom / 2);
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return colour;
+    const WindowDC screen(nullptr);
+    const Owned<HDC, DeleteDC> dc(CreateCompatibleDC(screen));
+    const Owned<HBITMAP, DeleteObject> bitmap(CreateCompatibleBitmap(screen, place.right, place.bottom));
+    const Selected drawnInto(dc.get(), bitmap.get());
+    SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    return GetPixel(dc.get(), 8, place.bottom / 2);
 }
 
 // Berechnen in the face the definition gives it; Beenden, which has none, in the system's.
