@@ -13,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
+source scripts/debian_root.sh
 
 release=trixie
 work=$PWD/build/debian-13
@@ -28,13 +29,7 @@ source /etc/os-release
 require_packages debootstrap
 command -v unshare >/dev/null && command -v ip >/dev/null || skip "unshare and ip (util-linux, iproute2) are needed"
 
-# The archive this machine installs from, and its security archive where it has one.
-archive_of() {  # <codename>
-    apt-get indextargets --format '$(CODENAME) $(REPO_URI)' | awk -v c="$1" '$1 == c { print $2; exit }'
-}
-archive=$(archive_of "$VERSION_CODENAME")
-security=$(archive_of "$VERSION_CODENAME-security")
-[ -n "$archive" ] || skip "this machine's package archive could not be told from apt"
+[ -n "$(archive_of "$VERSION_CODENAME")" ] || skip "this machine's package archive could not be told from apt"
 
 # in_root <root> online|offline <command...>: the command as root of <root>, with /proc, /sys and
 # /dev bound in. Offline, it has a network of its own with loopback alone.
@@ -58,22 +53,9 @@ in_root() {
 
 # A minimal Debian 13, made once; each root below starts as a copy of it.
 new_root() {  # <folder>
-    local pristine=$work/pristine
-    if [ ! -e "$pristine/.korpometer-complete" ]; then
-        rm -rf "$pristine"
-        echo "Making a Debian 13 root from $archive ..."
-        debootstrap --variant=minbase "$release" "$pristine" "$archive" >"$work/debootstrap.log" 2>&1 ||
-            { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
-        {
-            echo "deb $archive $release main"
-            echo "deb $archive $release-updates main"
-            [ -z "$security" ] || echo "deb $security $release-security main"
-        } >"$pristine/etc/apt/sources.list"
-        cp /etc/resolv.conf "$pristine/etc/resolv.conf"
-        touch "$pristine/.korpometer-complete"
-    fi
+    make_root "$work/pristine" "$release"
     rm -rf "$1"
-    cp -a "$pristine" "$1"
+    cp -a "$work/pristine" "$1"
 }
 
 mkdir -p "$work"

@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the package tests: the .deb made from a build and held to Debian's rules, and
-# whether this machine may install it for the test.
+# Sourced by the package tests: the .deb made from a build and held to Debian's rules.
 
 # made_deb <build folder> <architecture>: makes the package with cpack, fails unless lintian
 # finds neither error nor warning in it, and prints its path.
@@ -11,17 +10,4 @@ made_deb() {
     deb=$(ls "$1"/korpometer_*_"$2".deb) || return 1
     lintian --fail-on error,warning --info "$deb" >&2 || return 1
     echo "$deb"
-}
-
-# Ends the test as skipped (77) where installing is not the test's to do: without root, or where
-# a korpometer package is installed already, which the test must not replace.
-require_installable() {
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Installing the package needs root; not installed."
-        exit 77
-    fi
-    if dpkg-query -W -f='${Status}' korpometer 2>/dev/null | grep -q 'install ok installed'; then
-        echo "A korpometer package is installed already; leaving it alone."
-        exit 77
-    fi
 }

@@ -8,7 +8,14 @@ build_dir=$1
 source_dir=$2
 source "$(dirname "$0")/deb.sh"
 
-require_installable
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Installing the package needs root; not run."
+    exit 77
+fi
+if dpkg-query -W -f='${Status}' korpometer 2>/dev/null | grep -q 'install ok installed'; then
+    echo "A korpometer package is installed already; leaving it alone."
+    exit 77
+fi
 deb=$(made_deb "$build_dir" amd64)
 # The face the fixed layout is measured in comes with the program; Qt's Wayland plugin is offered.
 dpkg-deb --field "$deb" Depends | grep -qw fonts-liberation2
