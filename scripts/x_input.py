@@ -20,6 +20,12 @@ class XInput:
                                env=self.environment, stdout=subprocess.PIPE, text=True, timeout=30).stdout
         return found.split()
 
+    def keyboard_focus(self):
+        """The X window that has the keyboard focus; None where none has (the pointer's window has it)."""
+        found = subprocess.run(["xdotool", "getwindowfocus"], env=self.environment, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True, timeout=30)
+        return found.stdout.strip() if found.returncode == 0 else None
+
     def click(self, point, button=1, repeat=1):
         """Clicks at a point, or at the middle of a control."""
         if isinstance(point, str):

@@ -154,13 +154,20 @@ class Korpometer(XInput):
         connection.sync()  # a round trip, so the server has the message before the connection goes
         connection.close()
 
+    def _message_box(self):
+        """The message box's X window: the one beside the main window that bears its title."""
+        return next((window for window in self.windows_titled(self.table.title) if window != self.window), None)
+
     def message_shown(self):
-        """Whether a message box stands beside the main window (it bears the same title)."""
-        return len(self.windows_titled(self.table.title)) == 2
+        return self._message_box() is not None
 
     def dismiss_message(self):
+        """Return on the message box, once it has the keyboard: a slow program (under emulation)
+        shows the box a while before the box takes the keyboard, and a key before that is lost."""
+        box = wait_for(self._message_box, what="the message box")
+        wait_for(lambda: self.keyboard_focus() == box, what="the message box to take the keyboard")
         self.key("Return")
-        wait_for(lambda: len(self.windows_titled(self.table.title)) == 1, what="the message box to close")
+        wait_for(lambda: self._message_box() is None, what="the message box to close")
 
     # --- reading back over the accessibility bus ------------------------------------------
 

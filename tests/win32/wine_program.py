@@ -244,7 +244,7 @@ class WineKorpometer(XInput):
         """What a window manager would do when the window is active again: X input focus.
         (Not with --sync: where Wine has given the focus already, no focus event ever comes.)"""
         self.xdotool("windowfocus", self.x_window)
-        wait_for(lambda: self.xdotool("getwindowfocus").strip() == self.x_window, timeout=5,
+        wait_for(lambda: self.keyboard_focus() == self.x_window, timeout=5,
                  what="the keyboard focus on the window")
 
     def place(self, name):
