@@ -52,7 +52,8 @@ def outside(command):
         os.close(unshared_read)
         os.close(mapped_write)
         if libc.unshare(CLONE_NEWUSER) != 0:
-            print(f"unshare: {os.strerror(ctypes.get_errno())}", file=sys.stderr)
+            # A chrooted process, for one, may make none.
+            print(f"skipped: this process may make no user namespace ({os.strerror(ctypes.get_errno())})")
             os._exit(77)
         os.write(unshared_write, b"1")
         if os.read(mapped_read, 1) != b"1":
