@@ -50,8 +50,13 @@ require_locales() {
     done
 }
 
-# dpkg-dev gives dpkg-buildflags, whose hardening flags the shipped program is built with.
-BUILD_PACKAGES=(cmake ninja-build g++ dpkg-dev qt6-base-dev qt6-base-dev-tools)
+# What every build needs: the window definition is written as C++ by a Python script, and
+# dpkg-dev gives dpkg-buildflags, whose hardening flags the shipped program is built with, and
+# dpkg-parsechangelog, whose time a build outside a git checkout stamps. Then the compiler for
+# this machine, and Qt, for the Qt window.
+TOOL_PACKAGES=(cmake ninja-build python3 dpkg-dev)
+LINUX_BUILD_PACKAGES=("${TOOL_PACKAGES[@]}" g++)
+BUILD_PACKAGES=("${LINUX_BUILD_PACKAGES[@]}" qt6-base-dev qt6-base-dev-tools)
 # "Arial" has a metric-compatible free twin in Liberation Sans, so the fixed layout holds;
 # DejaVu Sans answers for "Sans" and stands in for "Arial Rounded MT Bold".
 FONT_PACKAGES=(fontconfig fonts-liberation2 fonts-dejavu-core)
@@ -98,13 +103,17 @@ require_clang() {
     require_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 }
 
-# What each preset of the test command needs besides the build tools.
+# What each preset of the test command needs besides the build tools: GoogleTest, the MPFR
+# reference (for the tests built for this machine) and the locales the locale tests read.
 TEST_PACKAGES=(libgtest-dev libmpfr-dev locales)
 BENCHMARK_PACKAGES=(libbenchmark-dev libx11-dev)
-# The shipped files held to Debian's rules and read back by OCR; what ships, Windows' files too,
-# built twice from the last commit and compared.
-PACKAGE_TEST_PACKAGES=(tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream lintian devscripts
-                       diffoscope-minimal file git g++-mingw-w64-x86-64-posix nsis)
+# The Qt window's end-to-end tests: on the private X server, on the desktops, heard by Orca, its
+# screenshot read back by OCR; and the desktop entry and AppStream data held to their validators.
+WINDOW_TEST_PACKAGES=("${HEADLESS_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}"
+                      tesseract-ocr tesseract-ocr-deu desktop-file-utils appstream)
+# The shipped files held to Debian's rules; what ships, Windows' files too, built twice from the
+# last commit and compared.
+PACKAGE_TEST_PACKAGES=(lintian devscripts diffoscope-minimal file git g++-mingw-w64-x86-64-posix nsis)
 
 # require_preset <preset>: everything the test command's <preset> builds and runs with. Where a
 # preset's window cannot be built here, WINDOW_SKIPPED says why.
@@ -113,21 +122,25 @@ require_preset() {
     quick)
         require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
     release)
-        require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
-            "${DESKTOP_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-            "${BENCHMARK_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" ;;
+        require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+            "${WINDOW_TEST_PACKAGES[@]}" "${BENCHMARK_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" ;;
     asan)
-        require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
+        require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+            "${WINDOW_TEST_PACKAGES[@]}" ;;
     fuzz)
-        require_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+        require_packages "${LINUX_BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
         require_clang ;;
     windows|windows-i686)
-        require_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" \
-            "${TEST_PACKAGES[@]}"
+        # GoogleTest from its sources (WINDOWS_PACKAGES), built with MinGW; the tests run under
+        # Wine in the locales they read.
+        require_packages "${TOOL_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" locales
         require_wine32 ;;
     linux-arm64)
+        # The window's tests under qemu on the private X server; the arm64 .deb made (cpack finds
+        # the programs to ask dpkg-shlibdeps about with `file`), held to lintian and installed
+        # into an arm64 Debian made with debootstrap.
         require_packages "${BUILD_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
-            "${HEADLESS_PACKAGES[@]}"
+            "${HEADLESS_PACKAGES[@]}" lintian file debootstrap
         require_arm64_qt || WINDOW_SKIPPED="Debian's arm64 Qt cannot be installed from this machine's package archive" ;;
     *)
         echo "No such preset of the test command: $1" >&2
