@@ -42,7 +42,21 @@ start)
     ;;
 run)
     [ -s "$session/wine-display" ] && export DISPLAY=":$(head -n1 "$session/wine-display")"
-    exec "$(cat "$session/wine-loader")" "$@"
+    loader=$(cat "$session/wine-loader")
+    # Now and then Wine fails to start a program while another one starts or ends in the same
+    # session: it gives up at once, and the program has said nothing (a test program's first line
+    # comes from its main, before any test). Such a start is tried once more; a run that said
+    # anything stands as it is, passed or failed.
+    said=$(mktemp -d)
+    trap 'rm -rf "$said"' EXIT
+    for attempt in 1 2; do
+        status=0
+        "$loader" "$@" >"$said/out" 2>"$said/err" || status=$?
+        [ $status -ne 0 ] && [ ! -s "$said/out" ] && [ ! -s "$said/err" ] && [ $attempt -eq 1 ] || break
+    done
+    cat "$said/out"
+    cat "$said/err" >&2
+    exit $status
     ;;
 stop)
     [ -f "$session/wine-server" ] && "$(cat "$session/wine-server")" -k </dev/null >/dev/null 2>&1 || true
