@@ -18,9 +18,10 @@ make_root() {
     shift 2
     [ $# -eq 0 ] || shift
     [ -e "$folder/.korpometer-complete" ] && return 0
-    local archive security log=$folder.log
-    archive=$(. /etc/os-release && archive_of "$VERSION_CODENAME")
-    security=$(. /etc/os-release && archive_of "$VERSION_CODENAME-security")
+    local host archive security log=$folder.log
+    host=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    archive=$(archive_of "$host")
+    security=$(archive_of "$host-security")
     [ -n "$archive" ] || { echo "this machine's package archive could not be told from apt" >&2; return 1; }
     rm -rf "$folder"
     mkdir -p "$(dirname "$folder")"

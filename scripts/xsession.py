@@ -5,8 +5,8 @@ the run command on machines without a display. Controls are named as the window 
 names them (Edit1, Button1, ...); the build's window table (window_table.py) says what screen
 readers call each, and the driver finds it by that name over AT-SPI.
 
-Needs Xvfb, xdotool (x_input.py), ImageMagick's import, python3-xlib and python3-pyatspi, and a D-Bus session
-bus (run under dbus-run-session)."""
+Needs Xvfb, xdotool (x_input.py), ImageMagick's import, python3-xlib and python3-pyatspi, and a
+D-Bus session bus (run under dbus-run-session)."""
 
 import os
 import subprocess
@@ -122,7 +122,7 @@ class Korpometer(XInput):
         return windows[0] if windows else None
 
     def hover(self, control):
-        self.xdotool("mousemove", *self.pointer_at(self.centre(control)))
+        self.xdotool("mousemove", *self.pointer_at(self.point_of(control)))
 
     def activate(self):
         """Gives the window the keyboard focus, as a window manager does when it comes up."""

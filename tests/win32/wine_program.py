@@ -261,7 +261,7 @@ class WineKorpometer(XInput):
     def hover(self, name):
         """The pointer from outside the window onto the control."""
         self.xdotool("mousemove", 0, 0)
-        self.xdotool("mousemove", *self.screen_point(self.control(name)))
+        self.xdotool("mousemove", *self.pointer_at(self.point_of(name)))
 
     def arrow(self, up):
         """The middle of the spinner's upper (up) or lower (down) half."""
