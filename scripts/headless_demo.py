@@ -6,16 +6,16 @@ and "Beenden"."""
 import os
 import sys
 
-import xsession
+from drivers import qt_window
 
 program, window, screenshot = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
-with (xsession.AccessibilityBus(), xsession.XServer() as server,
-      xsession.Korpometer(program, server.display, window=xsession.WindowTable(window)) as app):
+with (qt_window.AccessibilityBus(), qt_window.XServer() as server,
+      qt_window.Korpometer(program, server.display, window=qt_window.WindowTable(window)) as app):
     print(f"Korpometer runs on the private X server {server.display}; typing 70 kg and 175 cm ...")
     app.type_into("Edit1", "70")
     app.type_into("Edit2", "175")
     app.click("Button1")
-    line = xsession.wait_for(lambda: app.result_line(), what="the result line")
+    line = qt_window.wait_for(lambda: app.result_line(), what="the result line")
     app.screenshot(screenshot)
     print(f"Screenshot: {screenshot}")
     print(f"Result line read back: {line}")

@@ -115,8 +115,8 @@ WINDOW_TEST_PACKAGES=("${HEADLESS_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${SCRE
 # last commit and compared.
 PACKAGE_TEST_PACKAGES=(lintian devscripts diffoscope-minimal file git g++-mingw-w64-x86-64-posix nsis)
 
-# require_preset <preset>: everything the test command's <preset> builds and runs with. Where a
-# preset's window cannot be built here, WINDOW_SKIPPED says why.
+# require_preset <preset>: everything the test command's <preset> builds and runs with, but for
+# the arm64 build's Qt, which not every package archive has (require_arm64_qt tells).
 require_preset() {
     case "$1" in
     quick)
@@ -140,8 +140,7 @@ require_preset() {
         # the programs to ask dpkg-shlibdeps about with `file`), held to lintian and installed
         # into an arm64 Debian made with debootstrap.
         require_packages "${BUILD_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
-            "${HEADLESS_PACKAGES[@]}" lintian file debootstrap
-        require_arm64_qt || WINDOW_SKIPPED="Debian's arm64 Qt cannot be installed from this machine's package archive" ;;
+            "${HEADLESS_PACKAGES[@]}" lintian file debootstrap ;;
     *)
         echo "No such preset of the test command: $1" >&2
         exit 2 ;;

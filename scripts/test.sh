@@ -23,28 +23,17 @@ for preset in "${presets[@]}"; do
         [ $status -eq 0 ] || [ $status -eq 77 ] || exit $status
         continue
     fi
-    WINDOW_SKIPPED=
     require_preset "$preset"
-    if [ -n "$WINDOW_SKIPPED" ]; then
-        cmake --preset "$preset" -DKORPOMETER_QT_WINDOW=OFF "-DKORPOMETER_WINDOW_SKIPPED=$WINDOW_SKIPPED"
-    else
-        cmake --preset "$preset" -UKORPOMETER_WINDOW_SKIPPED
+    # The arm64 build's window needs Debian's arm64 Qt; where the archive has none, the window's
+    # tests are reported as skipped, with the reason.
+    window=()
+    if [ "$preset" = linux-arm64 ]; then
+        window=(-DKORPOMETER_QT_WINDOW=ON -UKORPOMETER_WINDOW_SKIPPED)
+        require_arm64_qt || window=(-DKORPOMETER_QT_WINDOW=OFF
+            "-DKORPOMETER_WINDOW_SKIPPED=Debian's arm64 Qt cannot be installed from this machine's package archive")
     fi
+    cmake --preset "$preset" "${window[@]}"
     cmake --build --preset "$preset"
-    # The Windows tests run under Wine: 64-bit Wine for the 64-bit program; 32-bit Wine for the
-    # 32-bit one, where this machine runs it (elsewhere those tests are reported as skipped).
-    wine=
-    case "$preset" in
-    windows) wine=win64 ;;
-    windows-i686) scripts/runs-32bit.sh >/dev/null && wine=win32 ;;
-    esac
-    if [ -n "$wine" ]; then
-        scripts/wine.sh start "build/$preset" "$wine"
-        trap 'scripts/wine.sh stop "build/$preset"' EXIT
-    fi
+    # The Windows presets' tests start and stop their Wine session themselves.
     ctest --preset "$preset"
-    if [ -n "$wine" ]; then
-        scripts/wine.sh stop "build/$preset"
-        trap - EXIT
-    fi
 done

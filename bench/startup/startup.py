@@ -12,8 +12,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from xsession import XServer  # noqa: E402
+from drivers.qt_window import XServer
 
 PROGRAMS = {
     "a: Korpometer": "korpometer_first_paint",

@@ -8,8 +8,8 @@ import unittest
 
 from e2e import ProgramTestCase
 
-import scenarios  # noqa: E402 (found where e2e puts it)
-from xsession import Role, wait_for
+import scenarios
+from drivers.qt_window import Role, wait_for
 
 
 class Accessibility(scenarios.Accessibility, ProgramTestCase):

@@ -5,13 +5,10 @@ and program for each test."""
 
 import atexit
 import os
-import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [os.path.join(HERE, "..", "..", "scripts"), os.path.join(HERE, "..", "scenarios")]
-import xsession  # noqa: E402
-from window_table import WindowTable  # noqa: E402
+from drivers import qt_window
+from drivers.window_table import WindowTable
 
 PROGRAM = os.environ["KORPOMETER"]
 WINDOW = WindowTable()
@@ -28,10 +25,10 @@ class ProgramTestCase(unittest.TestCase):
     def setUpClass(cls):
         # pyatspi stays with the first bus it meets, so every test class of the process shares it.
         if ProgramTestCase.bus is None:
-            ProgramTestCase.bus = xsession.AccessibilityBus().__enter__()
+            ProgramTestCase.bus = qt_window.AccessibilityBus().__enter__()
             atexit.register(ProgramTestCase.bus.__exit__, None, None, None)
 
     def setUp(self):
-        self.server = self.enterContext(xsession.XServer(**self.x_server))
-        self.app = self.enterContext(xsession.Korpometer(PROGRAM, self.server.display, self.environment, self.scale,
+        self.server = self.enterContext(qt_window.XServer(**self.x_server))
+        self.app = self.enterContext(qt_window.Korpometer(PROGRAM, self.server.display, self.environment, self.scale,
                                                          self.window))

@@ -7,8 +7,8 @@ import unittest
 
 from e2e import ProgramTestCase
 
-import scenarios  # noqa: E402 (found where e2e puts it)
-from pixels import luminance, pixels  # noqa: E402
+import scenarios
+from scenarios.pixels import luminance, pixels
 
 
 class BerechnenReadsInThisPalette(scenarios.BerechnenFace):

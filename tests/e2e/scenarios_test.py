@@ -8,7 +8,7 @@ import unittest
 
 from e2e import ProgramTestCase
 
-import scenarios  # noqa: E402 (found where e2e puts it)
+import scenarios
 
 
 class Calculation(scenarios.Calculation, ProgramTestCase):

@@ -15,7 +15,7 @@ import tempfile
 import time
 import unittest
 
-from e2e import PROGRAM, ProgramTestCase, xsession
+from e2e import PROGRAM, ProgramTestCase, qt_window
 
 GUIDANCE = "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."
 # Each utterance in Orca's debug log: "SPEECH OUTPUT: 'text'" and then the voice, right after the
@@ -57,13 +57,13 @@ class Orca:
             subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0"], env=self.environment, **quiet),
         ]
         socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-        xsession.wait_for(lambda: os.path.exists(socket), timeout=30, what="speech-dispatcher to listen")
+        qt_window.wait_for(lambda: os.path.exists(socket), timeout=30, what="speech-dispatcher to listen")
         self.processes += [
             subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "orca_line_buffered.py"),
                               self.log, "--disable", "braille", "--user-prefs", self.home.name],
                              env=self.environment, **quiet),
         ]
-        xsession.wait_for(lambda: os.path.exists(self.log) and "Bildschirmleser an" in self._log(), timeout=30,
+        qt_window.wait_for(lambda: os.path.exists(self.log) and "Bildschirmleser an" in self._log(), timeout=30,
                           what="Orca to start")
         self.heard = len(self._spoken())
         return self
@@ -103,9 +103,9 @@ class ScreenReader(ProgramTestCase):
     environment = GERMAN
 
     def setUp(self):
-        self.server = self.enterContext(xsession.XServer())
+        self.server = self.enterContext(qt_window.XServer())
         self.orca = self.enterContext(Orca(self.server.display))
-        self.app = xsession.Korpometer(PROGRAM, self.server.display, self.environment)
+        self.app = qt_window.Korpometer(PROGRAM, self.server.display, self.environment)
 
     def assertHeard(self, said, *facts):
         """Each fact said once, in this order, in whatever utterances Orca splits them."""

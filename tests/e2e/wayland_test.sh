@@ -11,7 +11,8 @@ trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$1" "$work/korpometer"
 cp "$2" "$work/window.json"
-cp "$here/wayland_test.py" "$here/../../scripts/"{xsession,waiting,window_table,x_input}.py "$here/wayland_leaks.supp" "$work/"
+cp "$here/wayland_test.py" "$here/wayland_leaks.supp" "$work/"
+cp -r "$here/../drivers" "$work/"
 # Only a build with LeakSanitizer reads these; the whole stack is needed to match Qt's plugin.
 export LSAN_OPTIONS="suppressions=$work/wayland_leaks.supp:fast_unwind_on_malloc=0"
 
@@ -22,5 +23,5 @@ if [ "$(id -u)" -eq 0 ]; then
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
     as_user=(runuser -u "$user" --)
 fi
-"${as_user[@]}" env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY KORPOMETER="$work/korpometer" KORPOMETER_WINDOW="$work/window.json" \
+"${as_user[@]}" env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY KORPOMETER="$work/korpometer" KORPOMETER_WINDOW="$work/window.json" PYTHONPATH="$work" \
     dbus-run-session -- /usr/bin/python3 -W ignore "$work/wayland_test.py"

@@ -15,8 +15,7 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "win32"))
-from wine_program import session_display  # noqa: E402
+from drivers.wine_window import session_display
 
 BUILD = os.path.abspath(sys.argv[1])
 BITS = sys.argv[2]

@@ -2,13 +2,10 @@
 """Colours read off screenshots, judged as WCAG 2 judges them (form/wcag.py, which the window
 definition's generator holds the definition to as well). Needs ImageMagick's convert."""
 
-import os
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "form"))
-from wcag import contrast, luminance  # noqa: E402,F401 (the tests judge with them)
+from wcag import contrast, luminance  # noqa: F401 (the tests judge with them)
 
 
 def pixels(path, x, y, width, height):

@@ -9,15 +9,12 @@ Name a suite to run it alone:
 
 import os
 import shutil
-import sys
 import tempfile
 import unittest
 
-from wine_program import WineKorpometer, file_properties, wait_for
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "scenarios"))
-import scenarios  # noqa: E402
-from pixels import contrast, pixels, settled_screenshot  # noqa: E402
+import scenarios
+from drivers.wine_window import WineKorpometer, file_properties, wait_for
+from scenarios.pixels import contrast, pixels, settled_screenshot
 
 PROGRAM = os.environ["KORPOMETER_EXE"]
 PROBE = os.environ["WINDOW_PROBE"]

@@ -14,9 +14,9 @@ import tempfile
 
 import gi
 
-from waiting import wait_for  # noqa: F401 (the tests wait with it too)
-from window_table import WindowTable
-from x_input import XInput
+from drivers.waiting import wait_for  # noqa: F401 (the tests wait with it too)
+from drivers.window_table import WindowTable
+from drivers.x_input import XInput
 
 gi.require_version("Atspi", "2.0")
 # Controls are found by role, never by the library's name for it: AT-SPI 2.46 calls role 43

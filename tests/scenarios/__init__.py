@@ -18,8 +18,8 @@ the window's client area and place(control) in it."""
 import os
 import time
 
-from pixels import contrast, pixels, settled_screenshot
-from waiting import wait_for
+from drivers.waiting import wait_for
+from scenarios.pixels import contrast, pixels, settled_screenshot
 
 RESULT_70_175 = "Dein BMI beträgt: 23"
 # The steps a held arrow may make in two seconds: ten where timing is exact (steps come at 300,

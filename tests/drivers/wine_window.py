@@ -8,15 +8,13 @@ which Windows control stands for each. Needs xdotool (x_input.py) and ImageMagic
 
 import os
 import subprocess
-import sys
 import threading
 import time
 from dataclasses import dataclass
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from waiting import wait_for  # noqa: E402,F401
-from window_table import WindowTable  # noqa: E402
-from x_input import XInput  # noqa: E402
+from drivers.waiting import wait_for  # noqa: F401 (the tests wait with it too)
+from drivers.window_table import WindowTable
+from drivers.x_input import XInput
 
 # The Windows class that stands for each kind of control in the definition.
 CLASSES = {"PushButton": "Button", "Edit": "Edit", "UpDown": "TUpDown", "Label": "Static", "Picture": "Static"}
@@ -59,15 +57,23 @@ class Window:
         return [c for c in self.controls if c.kind == kind and (text is None or c.text == text)]
 
 
+def _session_file(session, name):
+    """A line scripts/wine.sh wrote when it started the session; an error that says so without one."""
+    try:
+        with open(os.path.join(session, name)) as announced:
+            return announced.readline().strip()
+    except FileNotFoundError:
+        raise RuntimeError(f"no Wine session runs in {session}: ctest starts it with the test that needs it "
+                           f"(the wine_session fixture), or scripts/wine.sh start does") from None
+
+
 def session_display(session):
-    with open(os.path.join(session, "wine-display")) as announced:
-        return ":" + announced.readline().strip()
+    return ":" + _session_file(session, "wine-display")
 
 
 def session_loader(session):
     """The Wine the session runs: 64-bit Wine for the 64-bit build, 32-bit Wine for the 32-bit."""
-    with open(os.path.join(session, "wine-loader")) as announced:
-        return announced.readline().strip()
+    return _session_file(session, "wine-loader")
 
 
 def file_properties(program, probe, session):
@@ -99,11 +105,19 @@ class WineKorpometer(XInput):
         self.process = subprocess.Popen([self.loader, self.program], env=self.environment,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def _window_or_end(self):
+        """The main window once it shows; an error at once where the program ended before."""
+        window = self.main_window()
+        if window is None and self.process.poll() is not None:
+            raise RuntimeError(f"{os.path.basename(self.program)} ended with exit code {self.process.returncode} "
+                               f"before its window showed")
+        return window
+
     def __enter__(self):
         self.launch()
         try:
             # The first program in a new Wine session also waits for Wine to set up its desktop.
-            wait_for(lambda: self.main_window(), timeout=60, what="the main window")
+            wait_for(self._window_or_end, timeout=60, what="the main window")
             self.x_window = wait_for(lambda: self.windows_titled(self.table.title), what="the X window")[0]
             self.give_keyboard_focus()
         except BaseException:
