@@ -5,18 +5,23 @@ typed and pressed with real key events (wtype), and end on the desktop's Quit ke
 
 import json
 import os
+import re
 import subprocess
 import tempfile
 import unittest
 
-import xsession
-from xsession import wait_for
+from drivers import qt_window
+from drivers.qt_window import wait_for
 
 PROGRAM = os.environ["KORPOMETER"]
 
 
 class Sway:
-    """A headless sway compositor without Xwayland, with a runtime folder of its own."""
+    """A headless sway compositor without Xwayland, with a runtime folder of its own, and a keyboard.
+    A headless seat has none until a virtual keyboard (wtype's) comes, and a program binds its
+    keyboard only once it has been told the seat has one: keys that come with the first keyboard
+    are lost while the program is still asking for it. So a keyboard that types nothing is on the
+    seat for as long as sway runs, and the program has its own from the start."""
 
     def __enter__(self):
         self.runtime = tempfile.TemporaryDirectory(prefix="korpometer-sway-")
@@ -29,9 +34,14 @@ class Sway:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.display = wait_for(lambda: self._socket("wayland-", ""), what="sway's Wayland socket")
         self.ipc = wait_for(lambda: self._socket("sway-ipc.", ".sock"), what="sway's IPC socket")
+        self.keyboard = subprocess.Popen(["wtype", "-s", str(24 * 3600 * 1000)],  # waits a day, typing nothing
+                                         env=dict(os.environ, WAYLAND_DISPLAY=self.display))
+        wait_for(self._has_keyboard, what="a keyboard on sway's seat")
         return self
 
     def __exit__(self, *exc):
+        self.keyboard.kill()
+        self.keyboard.wait()
         self.process.terminate()
         self.process.wait()
         self.runtime.cleanup()
@@ -40,6 +50,11 @@ class Sway:
         """The path of the socket sway made in its runtime folder, once it is there."""
         return next((os.path.join(self.runtime.name, name) for name in os.listdir(self.runtime.name)
                      if name.startswith(prefix) and name.endswith(suffix) and not name.endswith(".lock")), None)
+
+    def _has_keyboard(self):
+        inputs = json.loads(subprocess.run(["swaymsg", "-s", self.ipc, "-t", "get_inputs"], check=True,
+                                           stdout=subprocess.PIPE, text=True).stdout)
+        return any(device["type"] == "keyboard" for device in inputs)
 
     def windows(self):
         """Every client window in sway's tree: its app_id, title, shell and whether it has the focus."""
@@ -57,21 +72,35 @@ class Sway:
 
     def keys(self, *arguments):
         """Real key events to the focused window, as wtype's arguments (-k key, -M/-m modifier,
-        text). wtype brings a keyboard of its own, whose key map the program takes first: a key
-        that came at once could be lost, so it waits a moment before the first."""
-        subprocess.run(["wtype", "-s", "500", "-d", "40", *arguments], check=True,
-                       env=dict(os.environ, WAYLAND_DISPLAY=self.display))
+        text). wtype's keyboard brings a key map of its own, which the seat hands the program's
+        keyboard before the keys."""
+        subprocess.run(["wtype", "-d", "40", *arguments], check=True, env=dict(os.environ, WAYLAND_DISPLAY=self.display))
 
 
-class KorpometerOnWayland(xsession.Korpometer):
-    """The program started as a Wayland session starts it: no X display, no platform forced."""
+class KorpometerOnWayland(qt_window.Korpometer):
+    """The program started as a Wayland session starts it: no X display, no platform forced. What
+    the compositor tells it is logged (WAYLAND_DEBUG), so a test sees its keyboard come in."""
 
     def __init__(self, program, compositor):
         super().__init__(program, display=None)
         for name in ("DISPLAY", "QT_QPA_PLATFORM"):
             self.environment.pop(name, None)
-        self.environment.update(WAYLAND_DISPLAY=compositor.display, XDG_SESSION_TYPE="wayland")
+        self.environment.update(WAYLAND_DISPLAY=compositor.display, XDG_SESSION_TYPE="wayland", WAYLAND_DEBUG="client")
         self.compositor = compositor
+        self.told = os.path.join(compositor.runtime.name, "korpometer-wayland.log")
+
+    def __enter__(self):
+        with open(self.told, "w") as log:
+            self.process = subprocess.Popen([self.program], env=self.environment, stderr=log)
+        self.window = wait_for(self._find_window, what="the main window")
+        self.accessible = wait_for(self._find_accessible, what="the program on the accessibility bus")
+        return self
+
+    def keyboard_entered(self):
+        """Whether the compositor has told the program's keyboard that it is in the window: from
+        then on keys reach the program."""
+        with open(self.told, errors="replace") as log:
+            return re.search(r"wl_keyboard@\d+\.enter\(", log.read()) is not None
 
     def _find_window(self):
         return next((window for window in self.compositor.windows()
@@ -81,12 +110,14 @@ class KorpometerOnWayland(xsession.Korpometer):
 class Wayland(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.enterClassContext(xsession.AccessibilityBus())  # one per process: pyatspi keeps the first
+        cls.enterClassContext(qt_window.AccessibilityBus())  # one per process: pyatspi keeps the first
 
     def setUp(self):
         self.sway = self.enterContext(Sway())
         self.app = self.enterContext(KorpometerOnWayland(PROGRAM, self.sway))
-        # Keys sent before the window has taken the keyboard are lost: wait until the focus is in.
+        # Keys sent before the program's keyboard is in its window are lost: wait until it is, and
+        # until the window has put the focus on Berechnen.
+        wait_for(self.app.keyboard_entered, what="the program's keyboard in its window")
         wait_for(lambda: self.app.focused("Button1"), what="the focus on Berechnen")
 
     def test_a_native_wayland_window_named_as_its_desktop_file(self):
@@ -102,16 +133,8 @@ class Wayland(unittest.TestCase):
         self.assertEqual((self.app.text("Edit1"), self.app.text("Edit2")), ("70", "175"))
 
     def test_ctrl_q_ends_the_program(self):
-        # On a busy machine the program may take wtype's key map after the keys came, and they are
-        # lost: Ctrl+Q again while the program runs on (it ends at the first that arrives).
-        for _ in range(5):
-            self.sway.keys("-M", "ctrl", "-k", "q", "-m", "ctrl")
-            try:
-                self.assertEqual(self.app.wait_exit(timeout=5), 0)
-                return
-            except subprocess.TimeoutExpired:
-                continue
-        self.fail("Ctrl+Q five times, and the program still runs")
+        self.sway.keys("-M", "ctrl", "-k", "q", "-m", "ctrl")
+        self.assertEqual(self.app.wait_exit(), 0)
 
 
 if __name__ == "__main__":
