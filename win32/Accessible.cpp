@@ -77,10 +77,9 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
         if (ComPtr<IAccessible> standard = StandardObject(control))
             return AnswerGetObject(MadeAccessible<AnnotatedAccessible>(std::move(standard), annotated->annotation), wParam);
     } else if (message == WM_NCDESTROY) {
-        CommonControls().RemoveWindowSubclass(control, AnnotatedProc, kAnnotationSubclass);
         delete annotated;
     }
-    return CommonControls().DefSubclassProc(control, message, wParam, lParam);
+    return PassOnSubclassed(control, message, wParam, lParam, AnnotatedProc, kAnnotationSubclass);
 }
 
 } // namespace

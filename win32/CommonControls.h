@@ -19,3 +19,11 @@ struct CommonControlsFunctions {
 // Loaded from the system folder on first use; where Windows cannot give them, the program says
 // so and ends (FailLoudly).
 const CommonControlsFunctions& CommonControls();
+
+// How each of the program's subclass procedures ends: the message passed on to the control, and
+// the subclass taken off as the control goes.
+inline LRESULT PassOnSubclassed(HWND control, UINT message, WPARAM wParam, LPARAM lParam, SUBCLASSPROC procedure,
+                                UINT_PTR id) {
+    if (message == WM_NCDESTROY) CommonControls().RemoveWindowSubclass(control, procedure, id);
+    return CommonControls().DefSubclassProc(control, message, wParam, lParam);
+}

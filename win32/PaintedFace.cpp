@@ -7,11 +7,6 @@
 
 namespace {
 
-// The keyboard focus as the Qt window shows it: a ring in the text colour, two pixels wide,
-// three in from the edge, inside the frame and clear of the caption.
-constexpr int kRingInset = 3;
-constexpr int kRingWidth = 2;
-
 bool HighContrastOn() {
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof contrast;
@@ -53,12 +48,14 @@ LRESULT PaintButtonFace(const NMCUSTOMDRAW& draw, const std::optional<korpometer
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 
+    // The keyboard focus as the Qt window shows it.
     if ((draw.uItemState & CDIS_FOCUS) != 0) {
-        const OwnedPen ring(CreatePen(PS_INSIDEFRAME, kRingWidth, ToColorRef(colours->text)));
+        const korpometer::FocusRing& measures = korpometer::kFocusRing;
+        const OwnedPen ring(CreatePen(PS_INSIDEFRAME, measures.width, ToColorRef(colours->text)));
         const Selected pen(dc, ring.get());
         const Selected noFill(dc, GetStockObject(NULL_BRUSH));
-        Rectangle(dc, draw.rc.left + kRingInset, draw.rc.top + kRingInset, draw.rc.right - kRingInset,
-                  draw.rc.bottom - kRingInset);
+        Rectangle(dc, draw.rc.left + measures.inset, draw.rc.top + measures.inset, draw.rc.right - measures.inset,
+                  draw.rc.bottom - measures.inset);
     }
     return CDRF_SKIPDEFAULT;
 }

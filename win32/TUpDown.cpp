@@ -24,20 +24,6 @@ constexpr wchar_t kClassName[] = L"TUpDown";
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT_PTR kBoxSubclass = 1;
 
-void RegisterClassOnce(WNDPROC windowProc) {
-    [[maybe_unused]] static const ATOM registered = [windowProc] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        // Double clicks arrive as such, so the second press of one steps at once.
-        windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = windowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kClassName;
-        return OrFailLoudly(RegisterClassExW(&windowClass), L"RegisterClassExW(TUpDown)");
-    }();
-}
-
 bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 korpometer::Key KeyOf(WPARAM virtualKey) {
@@ -58,7 +44,8 @@ TUpDown::TUpDown(HWND parent, const ControlLayout& layout, const SpinnerRange& r
                  const korpometer::NumberFormat& numberFormat)
     : layout_(layout), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
     const Bounds& bounds = layout.bounds;
-    RegisterClassOnce(RoutedWindowProc<TUpDown>);
+    // Double clicks arrive as such, so the second press of one steps at once.
+    RegisterRoutedWindowClass<TUpDown>(kClassName, {.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW});
     // Never a tab stop, and it never takes the focus: clicking it leaves the focus where it was.
     OrFailLoudly(CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top, bounds.width,
                                  bounds.height, parent, nullptr, GetModuleHandleW(nullptr), this),
@@ -92,7 +79,7 @@ Arrow TUpDown::arrowAt(POINT at) const { return korpometer::ArrowAt(ClientSize(w
 
 Arrow TUpDown::arrowAt(LPARAM point) const { return arrowAt(POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)}); }
 
-LRESULT TUpDown::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TUpDown::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
         SetCapture(window_);
@@ -150,13 +137,10 @@ LRESULT CALLBACK TUpDown::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM 
     case WM_WINDOWPOSCHANGED:
         upDown->followBox();
         break;
-    case WM_NCDESTROY:
-        CommonControls().RemoveWindowSubclass(box, BoxProc, kBoxSubclass);
-        break;
     default:
         break;
     }
-    return CommonControls().DefSubclassProc(box, message, wParam, lParam);
+    return PassOnSubclassed(box, message, wParam, lParam, BoxProc, kBoxSubclass);
 }
 
 void TUpDown::followBox() {

@@ -28,26 +28,13 @@ constexpr wchar_t kClassName[] = L"TForm1";
 constexpr UINT_PTR kWeightBoxSubclass = 1;
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW; // sizeable, system menu, minimise and maximise boxes
 
-void RegisterClassOnce(WNDPROC windowProc) {
-    [[maybe_unused]] static const ATOM registered = [windowProc] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = windowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = MainIcon(GetSystemMetrics(SM_CXICON));
-        windowClass.hIconSm = MainIcon(GetSystemMetrics(SM_CXSMICON));
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = kClassName;
-        return OrFailLoudly(RegisterClassExW(&windowClass), L"RegisterClassExW(TForm1)");
-    }();
-}
-
 } // namespace
 
 TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationTitle)
     : numberFormat_(numberFormat), applicationTitle_(std::move(applicationTitle)) {
-    RegisterClassOnce(RoutedWindowProc<TForm1>);
+    RegisterRoutedWindowClass<TForm1>(kClassName, {.icon = MainIcon(GetSystemMetrics(SM_CXICON)),
+                                                   .smallIcon = MainIcon(GetSystemMetrics(SM_CXSMICON)),
+                                                   .background = GetSysColorBrush(COLOR_BTNFACE)});
     // The stored place and size are the client area's; the frame goes around it.
     const Bounds& client = kForm1.clientArea;
     RECT frame{client.left, client.top, client.left + client.width, client.top + client.height};
@@ -117,7 +104,7 @@ void TForm1::restoreFocus() {
     if (HWND first = korpometer::FirstFocus<HWND>(std::span(tabOrder), canTakeFocus)) SetFocus(first);
 }
 
-LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
@@ -199,13 +186,10 @@ LRESULT CALLBACK TForm1::WeightBoxProc(HWND box, UINT message, WPARAM wParam, LP
     case WM_MOUSELEAVE:
         form->pointerInWeightBox_ = false;
         break;
-    case WM_NCDESTROY:
-        CommonControls().RemoveWindowSubclass(box, WeightBoxProc, kWeightBoxSubclass);
-        break;
     default:
         break;
     }
-    return CommonControls().DefSubclassProc(box, message, wParam, lParam);
+    return PassOnSubclassed(box, message, wParam, lParam, WeightBoxProc, kWeightBoxSubclass);
 }
 
 void TForm1::Button1Click(HWND /*Sender*/) {
