@@ -2,9 +2,9 @@
 #include "korpometer/adult_guidance.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korpometer {
@@ -33,42 +33,33 @@ constexpr long long kPlausibleToTenths = 1500;
 // Beyond this no figure here is a person's, and the fixed form would grow long.
 const Extended kLargestShown = ExactExtended(false, 1'000'000'000'000'000, 0);
 
-// The value with one decimal, exactly rounded from its binary value (halves to even), with a
-// period; nothing for values too large to be shown.
-std::optional<std::string> OneDecimal(Extended value) {
+// The value in tenths, exactly rounded from its binary value (halves to even); nothing for
+// values too large to be shown.
+std::optional<long long> Tenths(Extended value) {
     if (!(value > -kLargestShown && value < kLargestShown)) return std::nullopt;
-    return FixedOneDecimal(value);
+    return RoundedTenths(value);
 }
 
-long long Tenths(const std::string& oneDecimal) {
-    std::string digits = oneDecimal;
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    long long tenths = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), tenths);
-    return tenths;
-}
-
-std::string InSeparator(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
+// Tenths of a figure that is above zero, written with one decimal.
+std::string OneDecimal(long long tenths, char decimalSeparator) {
+    return std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10);
 }
 
 } // namespace
 
 std::string AdultGuidance(const BmiTerms& terms, const NumberFormatSettings& settings) {
     if (!(terms.weight > 0 && terms.height > 0)) return {};
-    const auto bmi = OneDecimal(terms.quotient);
-    const auto normalFrom = OneDecimal(kNormalFrom * terms.heightSquared);
-    const auto normalTo = OneDecimal(kNormalTo * terms.heightSquared);
+    const auto bmi = Tenths(terms.quotient);
+    const auto normalFrom = Tenths(kNormalFrom * terms.heightSquared);
+    const auto normalTo = Tenths(kNormalTo * terms.heightSquared);
     if (!bmi || !normalFrom || !normalTo) return {};
-    const long long tenths = Tenths(*bmi);
-    if (tenths < kPlausibleFromTenths || tenths > kPlausibleToTenths) return {};
+    if (*bmi < kPlausibleFromTenths || *bmi > kPlausibleToTenths) return {};
 
-    const auto band = std::find_if(std::rbegin(kBands), std::rend(kBands), [&](const Band& b) { return tenths >= b.fromTenths; });
+    const auto band = std::find_if(std::rbegin(kBands), std::rend(kBands), [&](const Band& b) { return *bmi >= b.fromTenths; });
     const char separator = settings.decimalSeparator;
-    return "BMI " + InSeparator(*bmi, separator) + ": " + std::string(band->name) + ". Normalgewicht bei " +
-           NumberToText(ToDouble(terms.height), settings) + " cm: " + InSeparator(*normalFrom, separator) +
-           " bis " + InSeparator(*normalTo, separator) + " kg. Gilt für Erwachsene.";
+    return "BMI " + OneDecimal(*bmi, separator) + ": " + std::string(band->name) + ". Normalgewicht bei " +
+           NumberToText(ToDouble(terms.height), settings) + " cm: " + OneDecimal(*normalFrom, separator) +
+           " bis " + OneDecimal(*normalTo, separator) + " kg. Gilt für Erwachsene.";
 }
 
 } // namespace korpometer

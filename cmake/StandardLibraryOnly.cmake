@@ -1,12 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# korpometer_standard_library_only(<target>): after each build of <target>, the compiler lists
-# every header its sources pull in, and the build fails where a file of this project includes
-# anything but another file of this project or a header of the C++ standard library, such as
-# Qt, <windows.h> or a POSIX header. It keeps the window's rules free of any toolkit or platform.
+# korpometer_standard_library_only(<target> [PLATFORM_UNIT <source>]): after each build of
+# <target>, the compiler lists every header its sources pull in, and the build fails where a file
+# of this project includes anything but another file of this project or a header of the C++
+# standard library, such as Qt, <windows.h> or a POSIX header. It keeps the calculation and the
+# window's rules free of any toolkit or platform; the one source named PLATFORM_UNIT is the place
+# where the library asks the system (the calculation: the locale's separators).
 function(korpometer_standard_library_only target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" PLATFORM_UNIT "")
   get_target_property(sources ${target} SOURCES)
   get_target_property(folder ${target} SOURCE_DIR)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(arg_PLATFORM_UNIT)
+    list(REMOVE_ITEM sources ${arg_PLATFORM_UNIT})
+  endif()
   list(TRANSFORM sources PREPEND "${folder}/")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND}

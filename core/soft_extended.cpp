@@ -243,13 +243,11 @@ long long RoundHalfEven(SoftExtended x) {
     return static_cast<long long>(SignBit(x) ? 0 - magnitude : magnitude);
 }
 
-std::string FixedOneDecimal(SoftExtended x) {
-    std::uint64_t tenths = 0;
-    if (KindOf(x) != Kind::Zero) {
-        const Unpacked u = Normalised(x);
-        tenths = WholeHalfEven(FullProduct(u.significand, 10), u.exponent2);
-    }
-    return (SignBit(x) ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+long long RoundedTenths(SoftExtended x) {
+    if (KindOf(x) == Kind::Zero) return 0;
+    const Unpacked u = Normalised(x);
+    const std::uint64_t tenths = WholeHalfEven(FullProduct(u.significand, 10), u.exponent2);
+    return static_cast<long long>(SignBit(x) ? 0 - tenths : tenths);
 }
 
 } // namespace korpometer

@@ -18,7 +18,12 @@ namespace {
 // Longer texts are refused rather than read.
 constexpr std::size_t kLongestNumberText = 255;
 
-// Significant digits read exactly; one more decides the rounding.
+// Significant digits read exactly. The next one rounds them, half to even, and any further digits
+// only break a tie: a longer number is rounded twice, first to 28 decimal digits, then to the
+// nearest extended value. That is Korpometer's reading of a number, and the reference reads the
+// same way. 28 digits are more than the 21 that tell any two extended values apart, so every
+// number a person types (and every extended value written out in full) is read to its nearest
+// value; only a text of more than 28 digits a hair from a tie can land one value off.
 constexpr int kExactDigits = 28;
 
 // Exponents are read up to a size where every value is already an infinity or zero.

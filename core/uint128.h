@@ -18,9 +18,6 @@ public:
     std::uint64_t High() const { return high_; }
     std::uint64_t Low() const { return low_; }
     int BitWidth() const { return high_ != 0 ? 64 + std::bit_width(high_) : std::bit_width(low_); }
-    long double ToLongDouble() const {
-        return static_cast<long double>(high_) * 0x1p64L + static_cast<long double>(low_);
-    }
 
     friend bool operator==(const UInt128&, const UInt128&) = default;
     friend std::strong_ordering operator<=>(const UInt128& a, const UInt128& b) {

@@ -3,14 +3,12 @@
 // byte 0 picks the operation, the next ten bytes and the ten after are the operands' x87 bits
 // (significand, then sign and exponent). Any difference aborts.
 #include "korpometer/soft_extended.h"
+#include "to_chars_tenths.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
-#include <string>
 
 namespace {
 
@@ -58,11 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (x >= -0x1p63L && x < 0x1p63L - 0.5L && korpometer::RoundHalfEven(a) != std::llrint(x)) std::abort();
         break;
     default:
-        if (std::fabs(x) < 1e15L) {
-            char digits[64];
-            const auto written = std::to_chars(std::begin(digits), std::end(digits), x, std::chars_format::fixed, 1);
-            if (korpometer::FixedOneDecimal(a) != std::string(digits, written.ptr)) std::abort();
-        }
+        if (std::fabs(x) < 1e15L && korpometer::RoundedTenths(a) != korpometer::ToCharsTenths(x)) std::abort();
         break;
     }
     return 0;

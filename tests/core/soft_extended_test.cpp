@@ -5,16 +5,15 @@
 // ten million); the x87 is the reference, so where the two differ the software is wrong.
 #include "extended_values.h"
 #include "korpometer/soft_extended.h"
+#include "to_chars_tenths.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -169,7 +168,7 @@ TEST(SoftExtended, RoundsToWholeNumbersAsTheX87) {
     });
 }
 
-TEST(SoftExtended, WritesOneDecimalAsToCharsOnTheX87) {
+TEST(SoftExtended, RoundsToTenthsAsToCharsOnTheX87) {
     Operands operands(4);
     ForCases(Share(10), [&] {
         long double value;
@@ -182,12 +181,10 @@ TEST(SoftExtended, WritesOneDecimalAsToCharsOnTheX87) {
         }
         if (operands.Coin()) value = -value;
         if (!(std::fabs(value) < 1e15L)) return true;
-        char digits[64];
-        const auto written = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 1);
-        const std::string expected(digits, written.ptr);
-        const std::string soft = FixedOneDecimal(SoftExtended::FromX87(value));
+        const long long expected = ToCharsTenths(value);
+        const long long soft = RoundedTenths(SoftExtended::FromX87(value));
         if (soft == expected) return true;
-        ADD_FAILURE() << Bits(SoftExtended::FromX87(value)) << ": software " << soft << ", to_chars " << expected;
+        ADD_FAILURE() << Bits(SoftExtended::FromX87(value)) << ": software " << soft << " tenths, to_chars " << expected;
         return false;
     });
 }

@@ -64,14 +64,11 @@ TEST_F(UInt128Test, EveryShiftWidth) {
 
 #endif
 
-TEST(UInt128, BitWidthAndLongDouble) {
+TEST(UInt128, BitWidth) {
     EXPECT_EQ(UInt128(0).BitWidth(), 0);
     EXPECT_EQ(UInt128(1).BitWidth(), 1);
     EXPECT_EQ((UInt128(1) << 64).BitWidth(), 65);
     EXPECT_EQ((UInt128(1) << 127).BitWidth(), 128);
-    // A significand that carried out of its 64 bits converts exactly.
-    EXPECT_EQ((UInt128(1) << 64).ToLongDouble(), 0x1p64L);
-    EXPECT_EQ(UInt128(~std::uint64_t{0}).ToLongDouble(), 0x1p64L - 1);
 }
 
 } // namespace

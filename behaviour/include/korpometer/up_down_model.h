@@ -39,7 +39,8 @@ public:
     int position() const { return position_; }
     void setMinimum(int minimum) { minimum_ = minimum; }
     void setMaximum(int maximum) { maximum_ = maximum; }
-    // Stored as a signed 16-bit whole number, as the spinner always has.
+    // The spinner keeps its position as a signed 16-bit whole number: a value beyond that range
+    // wraps on the way in.
     void setPosition(int position) { position_ = static_cast<std::int16_t>(position); }
 
     // The box whose text the spinner reads and writes, and whose thousands separators it skips.

@@ -43,7 +43,8 @@ inline bool SignBit(long double x) { return std::signbit(x); }
 inline double ToDouble(long double x) { return static_cast<double>(x); }
 // The program never leaves the default rounding mode, so llrint rounds ties to even.
 inline long long RoundHalfEven(long double x) { return std::llrint(x); }
-std::string FixedOneDecimal(long double x);
+// Ten times the exact value, not the product rounded to extended first: the software's rounding.
+inline long long RoundedTenths(long double x) { return RoundedTenths(SoftExtended::FromX87(x)); }
 
 inline Extended ExtendedFromSoft(SoftExtended x) { return x.ToX87(); }
 // Exact: every 64-bit whole number fits the significand.

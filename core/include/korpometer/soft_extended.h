@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace korpometer {
 
@@ -87,8 +86,8 @@ bool SignBit(SoftExtended x);
 double ToDouble(SoftExtended x);
 // Rounded to a whole number, ties to even, for a finite x from -2^63 to below 2^63 - 1/2.
 long long RoundHalfEven(SoftExtended x);
-// The exact value rounded to one decimal, ties to even, with a period: "-0.0", "22.9". For a
-// finite x below 10^15 in magnitude.
-std::string FixedOneDecimal(SoftExtended x);
+// Ten times the exact value, rounded to a whole number, ties to even: 229 for 22.95 (whose
+// binary value lies just below). For a finite x below 10^15 in magnitude.
+long long RoundedTenths(SoftExtended x);
 
 } // namespace korpometer
