@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A message box centred on the owner's monitor rather than on the owner, as the program's
-// messages have always appeared.
+// A message box centred on the owner's monitor rather than on the owner: the program's messages
+// stand in the middle of the screen, wherever the window has been moved.
 #include "ShowMessage.h"
 
 #include <QGuiApplication>

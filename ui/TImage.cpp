@@ -5,7 +5,12 @@
 #include <QImageReader>
 #include <QPixmapCache>
 
+// The pictures are compiled into this library (resources/resources.qrc). A program that links it
+// statically registers them itself: nothing else would pull them in.
+static void RegisterPictures() { Q_INIT_RESOURCE(resources); }
+
 QPixmap LoadPicture(const QString& path, qreal devicePixelRatio) {
+    [[maybe_unused]] static const bool registered = (RegisterPictures(), true);
     const QFileInfo file(path);
     const QString dense = file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1String("@2x.") + file.suffix();
     const bool twice = devicePixelRatio > 1 && QFileInfo::exists(dense);

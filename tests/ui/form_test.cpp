@@ -207,6 +207,13 @@ private slots:
         QCOMPARE(height()->accessibleDescription(), QStringLiteral("Von 140 bis 200 cm"));
     }
 
+    // The scale picture is compiled into the program and shown at its own size.
+    void pictureShowsTheScale() {
+        const QLabel* picture = window_->control<QLabel>("Image1");
+        QCOMPARE(picture->pixmap().size(), QSize(50, 50));
+        QCOMPARE(picture->size(), QSize(50, 50));
+    }
+
     // The faces the system picks for the labels must fit the fixed layout.
     void labelTextsFitTheirBoxes() {
         for (const char* name : {"Label1", "Label3", "Label4"}) {
