@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout as the window definition stores it: the window's caption and client
-// area, and each control with its kind, place, text, font and, for a push button, its colours. Unit1Layout.h, written from
-// form/Unit1.ui at build time, fills these in.
+// area, and each control with its kind, place, text, font and, for a push button, its colours.
+// Unit1Layout.h, written from form/Unit1.ui at build time, fills these in.
 #pragma once
 
 #include "korpometer/button_face.h"
