@@ -61,7 +61,8 @@ public:
     friend bool operator>=(SoftExtended a, SoftExtended b) { return a > b || a == b; }
 
 #if defined(__x86_64__) || defined(__i386__)
-    // The same bits as the x87's long double, for comparing the two.
+    // The same bits as the x87's long double: for the x87's value in tenths, which the software
+    // rounds exactly, and for comparing the two.
     static SoftExtended FromX87(long double value);
     long double ToX87() const;
 #endif
