@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace korpometer {
@@ -22,11 +23,23 @@ struct ScientificDigits {
     int exponent = 0;
 };
 
+// The value in scientific form with 17 digits, exact halves to even: "1.2345678901234567e+02".
+std::string_view Scientific17(double magnitude, char (&buffer)[32]) {
+#if defined(__cpp_lib_to_chars)
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kExactDigits - 1);
+    return std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
+#else
+    // A standard library without to_chars for doubles (WebAssembly's): the C library's %e, which
+    // to_chars is defined by, in the C locale the program never leaves there.
+    const int written = std::snprintf(buffer, sizeof buffer, "%.*e", kExactDigits - 1, magnitude);
+    return std::string_view(buffer, static_cast<std::size_t>(written));
+#endif
+}
+
 // Rounds to 17 digits with exact halves to even (as to_chars does), then to 15 with halves up.
 ScientificDigits RoundedDigits(double magnitude) {
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kExactDigits - 1);
-    const std::string_view text(buffer, written.ptr);
+    const std::string_view text = Scientific17(magnitude, buffer);
     const auto e = text.find('e');
 
     ScientificDigits result;

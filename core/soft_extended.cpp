@@ -6,7 +6,6 @@
 #include "uint128.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace korpometer {
@@ -233,7 +232,9 @@ double ToDouble(SoftExtended x) {
         break;
     }
     }
-    return std::bit_cast<double>(bits);
+    double value;
+    std::memcpy(&value, &bits, sizeof value); // std::bit_cast, which not every standard library has yet
+    return value;
 }
 
 long long RoundHalfEven(SoftExtended x) {

@@ -4,8 +4,10 @@
 # and UndefinedBehaviorSanitizer with the extended arithmetic in software (asan), the fuzzers for
 # a minute each (fuzz), the Windows program cross-built and tested under Wine (windows), the
 # 32-bit Windows program likewise under 32-bit Wine (windows-i686), the whole program for
-# 64-bit ARM under qemu, its window driven too (linux-arm64), and on Debian 12 the release
-# suite inside a Debian 13 root with the .deb built here driven on 13 too (debian-13). Name
+# 64-bit ARM under qemu, its window driven too (linux-arm64), the calculation and the window's
+# rules compiled to WebAssembly and tested under Node, their results the x87's (web), and on
+# Debian 12 the release suite inside a Debian 13 root with the .deb built here driven on 13 too
+# (debian-13). Name
 # presets to run only those; each installs only what it needs. `quick` is the loop to run while
 # changing things: the unit tests of the calculation, the behaviour, the window definition and
 # the Qt window (offscreen), debug-built, without the end-to-end, package and differential tests.
@@ -14,7 +16,7 @@ cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64 debian-13)
+[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64 web debian-13)
 for preset in "${presets[@]}"; do
     echo "=== $preset ==="
     if [ "$preset" = debian-13 ]; then
