@@ -78,7 +78,7 @@ in_root "$user_root" online /bin/bash -c "
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$(basename "$deb") >/dev/null"
 in_root "$user_root" offline /bin/sh -c "
     KORPOMETER=/usr/bin/korpometer KORPOMETER_WINDOW=/korpometer/Unit1Window.json \
-        dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/scenarios_test.py Calculation"
+        PYTHONPATH=/korpometer/tests:/korpometer/form dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/scenarios_test.py Calculation"
 
 echo "--- the release suite, built and run on Debian 13"
 build_root=$work/build
