@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's layout as the window definition stores it: the window's caption and client
-// area, and each control with its kind, place, text, font and, for a push button, its colours.
-// Unit1Layout.h, written from form/Unit1.ui at build time, fills these in.
+// The main window's layout as the window definition stores it, as plain data every window reads:
+// the window's caption and client area, and each control with its kind, place, texts, font and,
+// for a push button, its colours. Texts are UTF-8. Unit1Layout.h, written from form/Unit1.ui at
+// build time, fills these in; each window translates them into its toolkit's terms.
 #pragma once
 
 #include "korpometer/button_face.h"
@@ -17,23 +18,27 @@ struct Bounds {
     int height;
 };
 
+// How a control's face is asked of the system's font matching: by its name and character height
+// alone, or with the ANSI character set, variable pitch and draft quality besides.
+enum class FontRequest { ByName, AnsiVariableDraft };
+
 struct ControlLayout {
-    const wchar_t* name;
+    const char* name;
     ControlKind kind;
     Bounds bounds;
-    const wchar_t* text;       // caption, initial text or, for a picture, its resource path
-    const wchar_t* fontFamily; // nullptr: the system's user-interface font
-    int fontPixelSize;         // character height in pixels, without internal leading
-    bool ansiVariableDraft;    // the face is asked for with the ANSI character set, variable pitch, draft quality
+    const char* text;       // caption, initial text or, for a picture, its resource path
+    const char* fontFamily; // nullptr: the system's user-interface font
+    int fontPixelSize;      // character height in pixels, without internal leading
+    FontRequest fontRequest;
     bool rightAligned;
     bool tabStop;
-    const wchar_t* accessibleName;        // what screen readers call it; nullptr: what Windows makes of it
-    const wchar_t* accessibleDescription; // nullptr: none of its own
+    const char* accessibleName;        // what screen readers call it; nullptr: what the toolkit makes of it
+    const char* accessibleDescription; // nullptr: none of its own
     std::optional<korpometer::ButtonFace> face; // a push button's own face and text colours; none: the system's
 };
 
 struct FormLayout {
-    const wchar_t* caption;
+    const char* caption;
     Bounds clientArea;
 };
 

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the window definition (form/Unit1.ui) as a C++ header, so both windows stand on one
-definition: the Windows window is built from it, the Qt window takes from it what uic does not
-apply.
+"""Writes the window definition (form/Unit1.ui) as a C++ header of plain data, so every window
+stands on one definition: its title and place, each control's kind, place, texts (UTF-8), font,
+accessible name and description and a push button's face, the spinner's range, the controls in
+the definition's order and the tab order. It names no toolkit: the Windows window makes its wide
+strings and font requests from it, the Qt window takes from it what uic does not apply.
 
 It also writes the window as both windows' end-to-end tests meet it (Unit1Window.json): its
 title and client area, and each control with its kind, its text and what screen readers must be
@@ -30,19 +32,22 @@ def refuse(source, why):
     sys.exit(f"{source}: {why}")
 
 
-def wide(text):
-    """A wide string literal; characters beyond ASCII as universal character names."""
+def utf8(text):
+    """A string literal of the text's UTF-8 bytes, those beyond ASCII as octal escapes (which end
+    after three digits, whatever follows), so it means the same whatever the compiler's own
+    character set."""
     if text is None:
         return "nullptr"
     out = []
-    for c in text:
+    for byte in text.encode("utf-8"):
+        c = chr(byte)
         if c in '\\"':
             out.append("\\" + c)
-        elif 32 <= ord(c) < 127:
+        elif 32 <= byte < 127:
             out.append(c)
         else:
-            out.append(f"\\u{ord(c):04x}")
-    return 'L"' + "".join(out) + '"'
+            out.append(f"\\{byte:03o}")
+    return '"' + "".join(out) + '"'
 
 
 def properties(widget):
@@ -93,11 +98,11 @@ def control(source, widget, tab_stops):
     alignment = props.get("alignment")
     right = alignment is not None and "AlignRight" in alignment.findtext("set")
     text = string(props, "text") if "text" in props else string(props, "picture")
-    return (f"inline constexpr ControlLayout k{name}{{{wide(name)}, ControlKind::{KINDS[widget.get('class')]}, "
-            f"{bounds(props)}, {wide(text or '')}, {wide(family)}, {number(props, 'fontPixelSize')}, "
-            f"{'true' if string(props, 'fontRequest') == 'ansi-variable-draft' else 'false'}, "
-            f"{'true' if right else 'false'}, {'true' if name in tab_stops else 'false'}, "
-            f"{wide(string(props, 'accessibleName'))}, {wide(string(props, 'accessibleDescription'))}, "
+    request = "AnsiVariableDraft" if string(props, "fontRequest") == "ansi-variable-draft" else "ByName"
+    return (f"inline constexpr ControlLayout k{name}{{{utf8(name)}, ControlKind::{KINDS[widget.get('class')]}, "
+            f"{bounds(props)}, {utf8(text or '')}, {utf8(family)}, {number(props, 'fontPixelSize')}, "
+            f"FontRequest::{request}, {'true' if right else 'false'}, {'true' if name in tab_stops else 'false'}, "
+            f"{utf8(string(props, 'accessibleName'))}, {utf8(string(props, 'accessibleDescription'))}, "
             f"{face(source, widget) if widget.get('class') == 'TButton' else 'std::nullopt'}}};")
 
 
@@ -140,19 +145,6 @@ def box_tells_range(source, spinner, box):
         refuse(source, f"{box.get('name')}'s description must be {spinner.get('name')}'s, which tells the range")
 
 
-def creation(form_name, widgets):
-    """A function that creates every control into the member of its name, in the order the
-    definition lists them: a control the window class lacks does not compile."""
-    lines = [f"template <typename Form> void Create{form_name}Controls(Form& form) {{"]
-    for w in widgets:
-        name = w.get("name")
-        if w.get("class") == "TUpDown":
-            lines.append(f"    form.{name} = form.createSpinner(k{name}, k{name}Range);")
-        else:
-            lines.append(f"    form.{name} = form.create(k{name});")
-    return lines + ["}"]
-
-
 def main():
     source, target, table = sys.argv[1], sys.argv[2], sys.argv[3]
     root = ET.parse(source).getroot()
@@ -177,9 +169,8 @@ def main():
         '#include "FormLayout.h"',
         "",
         "#include <array>",
-        "#include <utility>",
         "",
-        f"inline constexpr FormLayout k{form.get('name')}{{{wide(string(properties(form), 'windowTitle'))}, "
+        f"inline constexpr FormLayout k{form.get('name')}{{{utf8(string(properties(form), 'windowTitle'))}, "
         f"{bounds(properties(form))}}};",
         "",
         *(control(source, w, tab_stops) for w in widgets),
@@ -187,19 +178,13 @@ def main():
         f"inline constexpr SpinnerRange k{spinner.get('name')}Range{{{number(spinner_props, 'minimum')}, "
         f"{number(spinner_props, 'maximum')}, {number(spinner_props, 'position')}}};",
         "",
-        *creation(form.get("name"), widgets),
-        "",
-        "// Every control with its layout, in the definition's order.",
-        f"template <typename Form> auto {form.get('name')}EveryControl(const Form& form) {{",
-        "    return std::array{" + ", ".join(
-            f"std::pair{{&k{w.get('name')}, form.{w.get('name')}{'->handle()' if w.get('class') == 'TUpDown' else ''}}}"
-            for w in widgets) + "};",
-        "}",
+        "// Every control, in the definition's order, which is the order a window makes them in.",
+        f"inline constexpr std::array<const ControlLayout*, {len(widgets)}> k{form.get('name')}Controls{{"
+        + ", ".join(f"&k{w.get('name')}" for w in widgets) + "};",
         "",
         "// The controls the Tab key visits, in its order.",
-        f"template <typename Form> auto {form.get('name')}TabOrder(const Form& form) {{",
-        "    return std::array{" + ", ".join(f"form.{t}" for t in tab_stops) + "};",
-        "}",
+        f"inline constexpr std::array<const ControlLayout*, {len(tab_stops)}> k{form.get('name')}TabOrder{{"
+        + ", ".join(f"&k{t}" for t in tab_stops) + "};",
         "",
     ]
     with open(target, "w", encoding="utf-8") as out:

@@ -15,7 +15,7 @@
 int RunKorpometer(int& argc, char** argv, const std::function<void(TForm1&)>& beforeLoop) {
     korpometer::NumberFormat numberFormat;
     // The title the window definition gives: Qt puts it on the window and on every message box.
-    QApplication::setApplicationDisplayName(QString::fromWCharArray(kForm1.caption));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kForm1.caption));
     QApplication application(argc, argv);
     InstallAccessibleFactories();
     // The scale picture, decoded once: Image1 shows the same one. On a dense desktop Qt scales

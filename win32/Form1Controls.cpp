@@ -4,7 +4,11 @@
 #include "FailLoudly.h"
 #include "Unit1Layout.h"
 
+#include "Utf16.h"
+
 #include <commctrl.h>
+
+#include <string_view>
 
 namespace {
 
@@ -18,6 +22,20 @@ OwnedFont UserInterfaceFont() {
     return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
+// The member that holds the window of the definition's control of that name (all but the
+// spinner's); a control this window has no member for ends the program, saying which.
+HWND Form1Controls::*MemberFor(const ControlLayout& control) {
+    static constexpr std::pair<std::string_view, HWND Form1Controls::*> kMembers[] = {
+        {"Button1", &Form1Controls::Button1}, {"Button2", &Form1Controls::Button2}, {"Edit1", &Form1Controls::Edit1},
+        {"Edit2", &Form1Controls::Edit2},     {"Image1", &Form1Controls::Image1},   {"Label1", &Form1Controls::Label1},
+        {"Label2", &Form1Controls::Label2},   {"Label3", &Form1Controls::Label3},   {"Label4", &Form1Controls::Label4},
+    };
+    for (const auto& [name, member] : kMembers)
+        if (name == control.name) return member;
+    const std::wstring step = L"Form1Controls(" + Utf16(control.name) + L")";
+    FailLoudly(step.c_str());
+}
+
 } // namespace
 
 HICON MainIcon(int size) {
@@ -29,17 +47,25 @@ void Form1Controls::setupUi(HWND window, korpometer::NumberFormat& numberFormat)
     numberFormat_ = &numberFormat;
     userInterfaceFont_ = UserInterfaceFont();
     nextControlId_ = kFirstControlId;
-    CreateForm1Controls(*this);
+    for (const ControlLayout* control : kForm1Controls) {
+        if (control->kind == ControlKind::UpDown) UpDown1 = createSpinner(*control, kUpDown1Range);
+        else this->*MemberFor(*control) = create(*control);
+    }
+    const auto windowOf = [this](const ControlLayout& control) {
+        return control.kind == ControlKind::UpDown ? UpDown1->handle() : this->*MemberFor(control);
+    };
+    for (const ControlLayout* control : kForm1Controls) everyControl_.emplace_back(control, windowOf(*control));
+    for (const ControlLayout* control : kForm1TabOrder) tabOrder_.push_back(windowOf(*control));
 }
 
 HFONT Form1Controls::fontFor(const ControlLayout& control) {
     if (control.fontFamily == nullptr) return userInterfaceFont_.get();
-    const bool ansi = control.ansiVariableDraft;
+    const bool ansi = control.fontRequest == FontRequest::AnsiVariableDraft;
     // A negative height asks for the character height, without the internal leading.
     HFONT font = CreateFontW(-control.fontPixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              ansi ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              ansi ? DRAFT_QUALITY : DEFAULT_QUALITY, (ansi ? VARIABLE_PITCH : DEFAULT_PITCH) | FF_DONTCARE,
-                             control.fontFamily);
+                             DefinitionText(control.fontFamily));
     fonts_.emplace_back(font);
     return font;
 }
@@ -64,7 +90,7 @@ HWND Form1Controls::create(const ControlLayout& control) {
     const Bounds& at = control.bounds;
     const int id = nextControlId_++;
     HWND handle = OrFailLoudly(
-        CreateWindowExW(extendedStyle, windowClass, control.kind == ControlKind::Picture ? L"" : control.text, style,
+        CreateWindowExW(extendedStyle, windowClass, control.kind == ControlKind::Picture ? L"" : DefinitionText(control.text), style,
                         at.left, at.top, at.width, at.height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                         GetModuleHandleW(nullptr), nullptr),
         L"CreateWindowExW(control)");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, made from the window definition (Unit1Layout.h): Win32's
-// counterpart of what uic writes for the Qt window. It owns the faces and the picture they are
-// drawn with; the window's behaviour is TForm1's.
+// counterpart of what uic writes for the Qt window, and where the definition's data becomes
+// Win32's (wide texts, font requests, window classes and styles). It owns the faces and the
+// picture they are drawn with; the window's behaviour is TForm1's.
 #pragma once
 
 #include "FormLayout.h"
@@ -13,6 +14,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The scale drawing the executable carries as its main icon, at that size (0: its own).
@@ -27,6 +29,11 @@ public:
     // and buttons show the new one.
     void refreshUserInterfaceFont();
 
+    // Every control of the definition with its window, in the definition's order.
+    const std::vector<std::pair<const ControlLayout*, HWND>>& everyControl() const { return everyControl_; }
+    // The controls the Tab key visits, in its order.
+    const std::vector<HWND>& tabOrder() const { return tabOrder_; }
+
     HWND Button1 = nullptr;
     HWND Button2 = nullptr;
     HWND Edit1 = nullptr;
@@ -39,7 +46,6 @@ public:
     std::unique_ptr<TUpDown> UpDown1;
 
 private:
-    template <typename Form> friend void CreateForm1Controls(Form& form);
     HWND create(const ControlLayout& control);
     std::unique_ptr<TUpDown> createSpinner(const ControlLayout& control, const SpinnerRange& range);
     HFONT fontFor(const ControlLayout& control);
@@ -54,4 +60,6 @@ private:
     // The controls that name no face of their own and show the system's user-interface font.
     std::vector<HWND> inUserInterfaceFont_;
     int nextControlId_ = 0;
+    std::vector<std::pair<const ControlLayout*, HWND>> everyControl_;
+    std::vector<HWND> tabOrder_;
 };

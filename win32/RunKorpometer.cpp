@@ -17,7 +17,7 @@ int RunKorpometer(int showCommand, const std::function<void(TForm1&)>& beforeLoo
     if (!SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32)) FailLoudly(L"SetDefaultDllDirectories");
     korpometer::NumberFormat numberFormat;
     // The title the window definition gives, on the window and on every message box.
-    const std::wstring applicationTitle = kForm1.caption;
+    const std::wstring applicationTitle = DefinitionText(kForm1.caption);
     // The buttons, boxes and labels, and (with the first result) the result line's tooltip.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     CommonControls().InitCommonControlsEx(&controls);

@@ -8,6 +8,7 @@
 #include "FormLayout.h"
 #include "Owned.h"
 #include "RoutedWindow.h"
+#include "Utf16.h"
 
 #include "korpometer/arrow_buttons.h"
 #include "korpometer/up_down_model.h"
@@ -35,8 +36,8 @@ public:
     void step(korpometer::Arrow direction);
 
     // What screen readers call it, and its description: the height's range, which the box tells too.
-    const wchar_t* accessibleName() const { return layout_.accessibleName; }
-    const wchar_t* accessibleDescription() const { return layout_.accessibleDescription; }
+    const wchar_t* accessibleName() const { return DefinitionText(layout_.accessibleName); }
+    const wchar_t* accessibleDescription() const { return DefinitionText(layout_.accessibleDescription); }
     bool looksPressed(korpometer::Arrow arrow) const { return arrows_.looksPressed(arrow); }
     // The arrow at a point of the spinner's client area.
     korpometer::Arrow arrowAt(POINT at) const;

@@ -39,7 +39,7 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationT
     const Bounds& client = kForm1.clientArea;
     RECT frame{client.left, client.top, client.left + client.width, client.top + client.height};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
-    OrFailLoudly(CreateWindowExW(0, kClassName, kForm1.caption, kFormStyle, frame.left, frame.top, frame.right - frame.left,
+    OrFailLoudly(CreateWindowExW(0, kClassName, DefinitionText(kForm1.caption), kFormStyle, frame.left, frame.top, frame.right - frame.left,
                                  frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this),
                  L"CreateWindowExW(Form1)");
 
@@ -78,10 +78,11 @@ void TForm1::addResultLineTooltip() {
 // it, which here is not its label), a picture as a picture; the height box tells the spinner's
 // range, the result line its meaning, as a live region. (The spinner answers for itself.)
 void TForm1::annotateForScreenReaders() {
-    for (const auto& [layout, control] : Form1EveryControl(ui_)) {
+    for (const auto& [layout, control] : ui_.everyControl()) {
         if (layout->kind == ControlKind::UpDown) continue;
-        const wchar_t* description = layout->accessibleDescription;
-        AccessibleAnnotation annotation{layout->accessibleName, layout->kind == ControlKind::Picture ? ROLE_SYSTEM_GRAPHIC : 0,
+        const wchar_t* description = DefinitionText(layout->accessibleDescription);
+        AccessibleAnnotation annotation{DefinitionText(layout->accessibleName),
+                                        layout->kind == ControlKind::Picture ? ROLE_SYSTEM_GRAPHIC : 0,
                                         description ? std::make_shared<const std::wstring>(description) : nullptr};
         if (control == ui_.Label2) annotation = {nullptr, 0, resultLineGuidance_, true};
         if (annotation.name != nullptr || annotation.role != 0 || annotation.description) Annotate(control, annotation);
@@ -99,7 +100,7 @@ void TForm1::restoreFocus() {
         SetFocus(focusBeforeDeactivation_);
         return;
     }
-    const auto tabOrder = Form1TabOrder(ui_);
+    const auto tabOrder = ui_.tabOrder();
     const auto canTakeFocus = [](HWND control) { return IsWindowEnabled(control) && IsWindowVisible(control); };
     if (HWND first = korpometer::FirstFocus<HWND>(std::span(tabOrder), canTakeFocus)) SetFocus(first);
 }
@@ -148,7 +149,7 @@ LRESULT TForm1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // A push button about to be drawn, in the face the definition gives it where it gives one.
 LRESULT TForm1::notified(const NMHDR& header) {
     if (header.code != NM_CUSTOMDRAW) return 0;
-    for (const auto& [layout, control] : Form1EveryControl(ui_)) {
+    for (const auto& [layout, control] : ui_.everyControl()) {
         if (control == header.hwndFrom && layout->kind == ControlKind::PushButton)
             return PaintButtonFace(reinterpret_cast<const NMCUSTOMDRAW&>(header), layout->face);
     }

@@ -7,7 +7,17 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 namespace {
+
+// The definition's UTF-8 text in Windows' UTF-16, as Korpometer takes it.
+std::wstring Wide(const char* utf8) {
+    std::wstring text(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), static_cast<int>(text.size()));
+    text.pop_back(); // the terminator
+    return text;
+}
 
 HWND Create(HWND window, const ControlLayout& control, HFONT userInterfaceFont) {
     const wchar_t* windowClass = WC_STATICW;
@@ -25,14 +35,14 @@ HWND Create(HWND window, const ControlLayout& control, HFONT userInterfaceFont) 
     case ControlKind::UpDown: windowClass = UPDOWN_CLASSW; break;
     }
     const Bounds& at = control.bounds;
-    HWND handle = CreateWindowExW(extendedStyle, windowClass, control.kind == ControlKind::Picture ? L"" : control.text,
-                                  style, at.left, at.top, at.width, at.height, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const std::wstring text = control.kind == ControlKind::Picture ? L"" : Wide(control.text);
+    HWND handle = CreateWindowExW(extendedStyle, windowClass, text.c_str(), style, at.left, at.top, at.width, at.height, window, nullptr, GetModuleHandleW(nullptr), nullptr);
     HFONT font = userInterfaceFont;
     if (control.fontFamily != nullptr) {
-        const bool ansi = control.ansiVariableDraft;
+        const bool ansi = control.fontRequest == FontRequest::AnsiVariableDraft;
         font = CreateFontW(-control.fontPixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ansi ? ANSI_CHARSET : DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ansi ? DRAFT_QUALITY : DEFAULT_QUALITY,
-                           (ansi ? VARIABLE_PITCH : DEFAULT_PITCH) | FF_DONTCARE, control.fontFamily);
+                           (ansi ? VARIABLE_PITCH : DEFAULT_PITCH) | FF_DONTCARE, Wide(control.fontFamily).c_str());
     }
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (control.kind == ControlKind::Picture) {
@@ -59,16 +69,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     const Bounds& client = kForm1.clientArea;
     RECT frame{client.left, client.top, client.left + client.width, client.top + client.height};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    HWND window = CreateWindowExW(0, L"PlainControls", kForm1.caption, WS_OVERLAPPEDWINDOW, frame.left, frame.top,
+    HWND window = CreateWindowExW(0, L"PlainControls", Wide(kForm1.caption).c_str(), WS_OVERLAPPEDWINDOW, frame.left, frame.top,
                                   frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     const HFONT userInterfaceFont = CreateFontIndirectW(&metrics.lfMessageFont);
-    for (const ControlLayout* control : {&kImage1, &kLabel1, &kButton1, &kLabel2, &kEdit1, &kEdit2, &kUpDown1, &kLabel3,
-                                         &kLabel4, &kButton2}) {
-        Create(window, *control, userInterfaceFont);
-    }
+    for (const ControlLayout* control : kForm1Controls) Create(window, *control, userInterfaceFont);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     ExitProcess(0);

@@ -40,13 +40,15 @@ class LayoutFromUi(unittest.TestCase):
         run, header = self.generate()
         self.assertEqual(run.returncode, 0, run.stderr)
         for expected in (
-                'inline constexpr FormLayout kForm1{L"Korpometer", {743, 269, ',
-                'inline constexpr ControlLayout kEdit2{L"Edit2", ControlKind::Edit, ',
-                'L"Gr\\u00f6\\u00dfe in cm"',                       # accessible name, beyond ASCII
+                'inline constexpr FormLayout kForm1{"Korpometer", {743, 269, ',
+                'inline constexpr ControlLayout kEdit2{"Edit2", ControlKind::Edit, ',
+                '"Gr\\303\\266\\303\\237e in cm"',            # accessible name, its UTF-8 beyond ASCII
+                '"Arial", 20, FontRequest::AnsiVariableDraft,',
                 "inline constexpr SpinnerRange kUpDown1Range{140, 200, 140};",
-                'L"Berechnen", nullptr, 0, false, false, true, nullptr, nullptr, korpometer::ButtonFace{{255, 0, 0}, {0, 0, 0}}};',
-                'L"Beenden", nullptr, 0, false, false, true, nullptr, nullptr, std::nullopt};',
-                "return std::array{form.Button1, form.Edit1, form.Edit2, form.Button2};"):
+                '"Berechnen", nullptr, 0, FontRequest::ByName, false, true, nullptr, nullptr, '
+                'korpometer::ButtonFace{{255, 0, 0}, {0, 0, 0}}};',
+                '"Beenden", nullptr, 0, FontRequest::ByName, false, true, nullptr, nullptr, std::nullopt};',
+                "kForm1TabOrder{&kButton1, &kEdit1, &kEdit2, &kButton2};"):
             self.assertIn(expected, header)
         with open(self.table, encoding="utf-8") as table:
             window = json.load(table)

@@ -53,7 +53,7 @@ private:
 // The test program's main: the application titled as the window definition titles it and every
 // accessibility factory installed, as in the program, then the tests of `Test`.
 template <typename Test> int RunWindowTests(int argc, char* argv[]) {
-    QApplication::setApplicationDisplayName(QString::fromWCharArray(kForm1.caption));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kForm1.caption));
     QApplication application(argc, argv);
     InstallAccessibleFactories();
     Test test;

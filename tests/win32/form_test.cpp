@@ -22,7 +22,7 @@ class Win32FormTest : public testing::Test {
 protected:
     korpometer::NumberFormatSettings userSettings = korpometer::test::kGerman;
     korpometer::NumberFormat numberFormat{[this] { return userSettings; }};
-    TForm1 form{numberFormat, kForm1.caption};
+    TForm1 form{numberFormat, DefinitionText(kForm1.caption)};
 
     // The control the layout puts at `control`'s top-left corner.
     HWND at(const ControlLayout& control) {
@@ -114,7 +114,7 @@ LOGFONTW FontOf(HWND control) {
 TEST_F(Win32FormTest, LabelsAskForTheirFacesAsDefined) {
     for (const ControlLayout* label : {&kLabel1, &kLabel3, &kLabel4}) {
         const LOGFONTW font = FontOf(at(*label));
-        EXPECT_EQ(std::wstring(font.lfFaceName), label->fontFamily);
+        EXPECT_EQ(std::wstring(font.lfFaceName), DefinitionText(label->fontFamily));
         EXPECT_EQ(font.lfHeight, -label->fontPixelSize);
         EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
         EXPECT_EQ(font.lfQuality, DRAFT_QUALITY);
