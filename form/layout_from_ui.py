@@ -106,10 +106,13 @@ def control(source, widget, tab_stops):
             f"{face(source, widget) if widget.get('class') == 'TButton' else 'std::nullopt'}}};")
 
 
-def window_table(form, widgets):
-    """The window for the end-to-end tests: {"title", "clientArea": [x, y, width, height],
-    "controls"}, each control {"control", "kind", "text", "place": [x, y, width, height]} and, where it has them, the "name"
-    screen readers call it and its "description", in the definition's order."""
+def window_table(source, form, widgets, tab_stops):
+    """The window as data, for the end-to-end tests and the web page: {"title", "clientArea": [x,
+    y, width, height], "controls", "tabOrder"}, each control {"control", "kind", "text", "place":
+    [x, y, width, height]} and, where it has them, the "name" screen readers call it, its
+    "description", its "font" {"family", "pixelSize"}, "rightAligned", a picture's resource
+    "picture", a push button's "face" {"face", "text"} as [red, green, blue], and the spinner's
+    "range" {"minimum", "maximum", "position"} and the "box" it steps, in the definition's order."""
     controls = []
     for w in widgets:
         props = properties(w)
@@ -121,11 +124,25 @@ def window_table(form, widgets):
             entry["name"] = name
         if string(props, "accessibleDescription"):
             entry["description"] = string(props, "accessibleDescription")
+        font = props.get("font")
+        if font is not None and font.findtext("font/family"):
+            entry["font"] = {"family": font.findtext("font/family"), "pixelSize": number(props, "fontPixelSize")}
+        alignment = props.get("alignment")
+        if alignment is not None and "AlignRight" in alignment.findtext("set"):
+            entry["rightAligned"] = True
+        if string(props, "picture"):
+            entry["picture"] = string(props, "picture")
+        if w.get("class") == "TButton" and colour(props, "Button") is not None:
+            face(source, w)  # refused where its text would not read on it
+            entry["face"] = {"face": list(colour(props, "Button")), "text": list(colour(props, "ButtonText"))}
+        if w.get("class") == "TUpDown":
+            entry["range"] = {limit: number(props, limit) for limit in ("minimum", "maximum", "position")}
+            entry["box"] = SPINNER_BOX
         controls.append(entry)
     rect = properties(form)["geometry"].find("rect")
     return {"title": string(properties(form), "windowTitle"),
             "clientArea": [int(rect.findtext(k)) for k in ("x", "y", "width", "height")],
-            "controls": controls}
+            "controls": controls, "tabOrder": tab_stops}
 
 
 def range_told(source, spinner):
@@ -190,7 +207,7 @@ def main():
     with open(target, "w", encoding="utf-8") as out:
         out.write("\n".join(lines))
     with open(table, "w", encoding="utf-8") as out:
-        json.dump(window_table(form, widgets), out, ensure_ascii=False, indent=1)
+        json.dump(window_table(source, form, widgets, tab_stops), out, ensure_ascii=False, indent=1)
         out.write("\n")
 
 

@@ -1,0 +1,151 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the web page's window from the window definition as the build writes it as data
+(Unit1Window.json): the page (index.html) with every control of the definition, named and
+described for screen readers as the definition says, and its look (form.css): the client area,
+every control in its place and size in CSS pixels, the faces by name with the system's fallback,
+a push button's own face. The page's behaviour is korpometer.js's, over the behaviour library.
+
+    python3 page_from_definition.py Unit1Window.json <folder>"""
+
+import html
+import json
+import os
+import sys
+
+# What stands for each kind of control on the page.
+ELEMENTS = {"Picture": "img", "Label": "div", "PushButton": "button", "Edit": "input", "UpDown": "div"}
+# The generic family a face falls back to where the system has no face of its name.
+FALLBACK = "sans-serif"
+CONTENT_SECURITY_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+                           "img-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
+                           "object-src 'none'; base-uri 'none'; form-action 'none'")
+
+
+def refuse(why):
+    sys.exit(f"page_from_definition.py: {why}")
+
+
+def attribute(name, value):
+    return f' {name}="{html.escape(str(value), quote=True)}"'
+
+
+def described(control):
+    """The hidden text that describes a control to screen readers, where it has a description."""
+    if "description" not in control:
+        return ""
+    return f'<span id="{control["control"]}-description" hidden>{html.escape(control["description"])}</span>'
+
+
+def element(control, result_line, spinner_box):
+    name = control["control"]
+    kind = control["kind"]
+    tag = ELEMENTS[kind]
+    attributes = attribute("id", name)
+    if "description" in control:
+        attributes += attribute("aria-describedby", f"{name}-description")
+    if kind == "Picture":
+        picture = os.path.basename(control["picture"])
+        stem, suffix = os.path.splitext(picture)
+        return (f"<img{attributes}{attribute('src', picture)}{attribute('srcset', f'{picture} 1x, {stem}@2x{suffix} 2x')}"
+                f"{attribute('alt', control['name'])}>")
+    if kind == "PushButton":
+        return f'<button{attributes} type="button">{html.escape(control["text"])}</button>'
+    if kind == "Edit":
+        attributes += attribute("aria-label", control["name"]) + attribute("value", control["text"])
+        attributes += ' type="text" autocomplete="off" spellcheck="false"'
+        if name == spinner_box["control"]:
+            limits = spinner_box["range"]
+            attributes += (' role="spinbutton"' + attribute("aria-valuemin", limits["minimum"]) +
+                           attribute("aria-valuemax", limits["maximum"]) + attribute("aria-valuenow", limits["position"]))
+        return f"<input{attributes}>"
+    if kind == "UpDown":
+        # Two arrows, which the pointer steps and which never take the focus.
+        attributes += ' role="group"' + attribute("aria-label", control["name"])
+        return f'<div{attributes}><div class="up" aria-hidden="true"></div><div class="down" aria-hidden="true"></div></div>'
+    if name == result_line:
+        # A live region: what it says is announced, its guidance with it.
+        return (f'<div{attributes} role="status" aria-describedby="{name}-guidance"><span class="line"></span> '
+                f'<span id="{name}-guidance" class="guidance"></span></div>')
+    return f"<div{attributes}>{html.escape(control['text'])}</div>"
+
+
+def page(window):
+    controls = window["controls"]
+    result_line = next(c["control"] for c in controls if c["kind"] == "Label" and not c["text"])
+    spinner = next(c for c in controls if c["kind"] == "UpDown")
+    spinner_box = dict(next(c for c in controls if c["control"] == spinner["box"]), range=spinner["range"])
+    focusable = [c["control"] for c in controls if c["kind"] in ("PushButton", "Edit")]
+    if focusable != [name for name in window["tabOrder"]]:
+        refuse(f"the tab order {window['tabOrder']} must be the definition's order of its boxes and buttons, {focusable}")
+    body = "\n".join("  " + element(c, result_line, spinner_box) for c in controls)
+    descriptions = "\n".join("  " + described(c) for c in controls if "description" in c)
+    return f"""<!DOCTYPE html>
+<!-- Written from the window definition by web/page_from_definition.py at build time. -->
+<html lang="de">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="{CONTENT_SECURITY_POLICY}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>{html.escape(window["title"])}</title>
+<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="scale.svg" type="image/svg+xml">
+<link rel="stylesheet" href="window.css">
+<link rel="stylesheet" href="form.css">
+<script type="module" src="korpometer.js"></script>
+</head>
+<body>
+<main id="Form1" aria-label="{html.escape(window["title"], quote=True)}">
+{body}
+{descriptions}
+</main>
+<dialog id="message" aria-labelledby="message-caption" aria-describedby="message-text">
+  <div class="caption"><span id="message-caption">{html.escape(window["title"])}</span><button type="button" class="close" aria-label="Schließen">×</button></div>
+  <p id="message-text"></p>
+  <div class="buttons"><button type="button" class="ok" accesskey="o"><u>O</u>K</button></div>
+</dialog>
+</body>
+</html>
+"""
+
+
+def colour(rgb):
+    return "rgb({}, {}, {})".format(*rgb)
+
+
+def style(window):
+    _, _, width, height = window["clientArea"]
+    rules = [
+        "/* Written from the window definition by web/page_from_definition.py at build time. */",
+        f"#Form1 {{ position: relative; width: {width}px; height: {height}px; background: Canvas; color: CanvasText; }}",
+        "#Form1 > * { position: absolute; box-sizing: border-box; margin: 0; }",
+        "#Form1 > div { white-space: nowrap; }",
+    ]
+    for c in window["controls"]:
+        left, top, w, h = c["place"]
+        declarations = [f"left: {left}px", f"top: {top}px"]
+        # The result line sizes itself to its text, growing right and down from its corner.
+        if not (c["kind"] == "Label" and not c["text"]):
+            declarations += [f"width: {w}px", f"height: {h}px"]
+        if "font" in c:
+            declarations += [f'font-family: "{c["font"]["family"]}", {FALLBACK}', f'font-size: {c["font"]["pixelSize"]}px']
+        if c.get("rightAligned"):
+            declarations.append("text-align: right")
+        if "face" in c:
+            declarations += [f"background: {colour(c['face']['face'])}", f"color: {colour(c['face']['text'])}"]
+        rules.append(f"#{c['control']} {{ {'; '.join(declarations)}; }}")
+    return "\n".join(rules) + "\n"
+
+
+def main():
+    with open(sys.argv[1], encoding="utf-8") as table:
+        window = json.load(table)
+    folder = sys.argv[2]
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as out:
+        out.write(page(window))
+    with open(os.path.join(folder, "form.css"), "w", encoding="utf-8") as out:
+        out.write(style(window))
+
+
+if __name__ == "__main__":
+    main()
