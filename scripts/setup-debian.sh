@@ -69,8 +69,9 @@ DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
 # (into ALSA's null device in the tests), on a desktop with a window manager (openbox).
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng openbox)
 # To build for WebAssembly (Debian's emscripten, its system libraries prebuilt) and run the tests
-# under Node; GoogleTest from its sources.
-WEB_PACKAGES=(emscripten nodejs googletest)
+# under Node (GoogleTest from its sources); the page driven in headless Chromium, its screenshots
+# read with ImageMagick.
+WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium imagemagick)
 # To cross-build for 64-bit ARM and run the tests under qemu (the arm64 Qt: require_arm64_qt).
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
 # To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its
@@ -139,7 +140,7 @@ require_preset() {
         require_packages "${TOOL_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" locales
         require_wine32 ;;
     web)
-        require_packages "${TOOL_PACKAGES[@]}" "${WEB_PACKAGES[@]}" locales ;;
+        require_packages "${TOOL_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${FONT_PACKAGES[@]}" locales ;;
     linux-arm64)
         # The window's tests under qemu on the private X server; the arm64 .deb made (cpack finds
         # the programs to ask dpkg-shlibdeps about with `file`), held to lintian and installed

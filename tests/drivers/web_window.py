@@ -1,0 +1,274 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Korpometer's page in headless Chromium, driven with real input (the DevTools protocol's input
+events, which the page cannot tell from a user's) and read back as a screen reader meets it,
+through the page's accessibility tree: each control is found by the role and the name the window
+definition gives it (window_table.py). The page is served from the build's folder on 127.0.0.1.
+Needs Debian's chromium, chromium-driver and python3-selenium."""
+
+import base64
+import functools
+import http.server
+import os
+import threading
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+
+from drivers.waiting import wait_for
+from drivers.window_table import WindowTable
+
+# The roles each kind of control has in the page's accessibility tree.
+ROLES = {"PushButton": ("button",), "Edit": ("textbox", "spinbutton"), "UpDown": ("group",), "Picture": ("image", "img"),
+         "Label": ("StaticText",)}
+# xdotool's key names, which the shared scenarios use, as the DevTools protocol's keys:
+# (key, code, Windows virtual key code).
+KEYS = {"Tab": ("Tab", "Tab", 9), "Return": ("Enter", "Enter", 13), "KP_Enter": ("Enter", "NumpadEnter", 13),
+        "End": ("End", "End", 35), "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
+        "BackSpace": ("Backspace", "Backspace", 8), "Escape": ("Escape", "Escape", 27), "a": ("a", "KeyA", 65),
+        "q": ("q", "KeyQ", 81)}
+MODIFIERS = {"alt": 1, "ctrl": 2, "meta": 4, "shift": 8}
+# The mouse buttons xdotool counts: 4 and 5 turn the wheel away from the user and towards.
+WHEEL = {4: -120, 5: 120}
+
+
+class Site:
+    """The page's folder served on 127.0.0.1, recording every request made of it."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.requests = []
+
+    def __enter__(self):
+        site = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *arguments, **named):
+                super().__init__(*arguments, directory=site.folder, **named)
+
+            def log_message(self, *arguments):
+                site.requests.append(self.path)
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.address = f"http://127.0.0.1:{self.server.server_port}/"
+        return self
+
+    def __exit__(self, *exc):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def chromium(language="de-DE", scale=1):
+    """Headless Chromium with a profile of its own, talking to nothing but the page. Chromium
+    refuses to run as root without its sandbox."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--window-size=800,600",
+                     f"--force-device-scale-factor={scale}", f"--lang={language}"):
+        options.add_argument(argument)
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class WebKorpometer:
+    """The page opened in a browser, driven and read back as the shared scenarios ask."""
+
+    def __init__(self, address, browser, window=None):
+        self.address = address
+        self.browser = browser
+        self.table = window or WindowTable()
+        self.pointer = (0, 0)
+
+    def __enter__(self):
+        self.browser.get(self.address)
+        wait_for(lambda: self._script("return document.documentElement.dataset.ready !== undefined"),
+                 timeout=30, what="the page's window to be ready")
+        self.cdp("Accessibility.enable")
+        return self
+
+    def __exit__(self, *exc):
+        pass
+
+    def cdp(self, command, **parameters):
+        return self.browser.execute_cdp_cmd(command, parameters)
+
+    def _script(self, script, *arguments):
+        return self.browser.execute_script(script, *arguments)
+
+    # --- finding controls by role and name ----------------------------------------------------
+
+    def _node(self, control):
+        """The accessibility node of the definition's control: its role and name."""
+        name, roles = self.table.name(control), ROLES[self.table.controls[control]["kind"]]
+        found = self.cdp("Accessibility.queryAXTree", backendNodeId=self._document(), accessibleName=name)["nodes"]
+        node = next((n for n in found if n["role"]["value"] in roles and not n.get("ignored")), None)
+        if node is None:
+            raise LookupError(f"{control}: no {' or '.join(roles)} named {name!r}")
+        return node
+
+    def _document(self):
+        return self.cdp("DOM.getDocument", depth=0)["root"]["backendNodeId"]
+
+    def _call(self, control, body):
+        """Runs `function() { body }` on the control's element (for a text node, its parent)."""
+        node = self._node(control)
+        target = self.cdp("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]["objectId"]
+        answer = self.cdp("Runtime.callFunctionOn", objectId=target, returnByValue=True,
+                          functionDeclaration=f"function() {{ const element = this.nodeType === 3 ? this.parentElement : this; {body} }}")
+        return answer["result"].get("value")
+
+    def _rect(self, control):
+        """Where a control stands in the page: x, y, width, height in CSS pixels."""
+        return self._call(control, "const r = element.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
+
+    def place(self, control):
+        """Where a control stands in the window's client area: x, y, width, height."""
+        x, y, width, height = self._rect(control)
+        left, top, _, _ = self.geometry()
+        return round(x - left), round(y - top), round(width), round(height)
+
+    def point_of(self, control):
+        x, y, width, height = self._rect(control)
+        return x + width / 2, y + height / 2
+
+    def arrow(self, up):
+        """The middle of the spinner's upper (up) or lower (down) half, in the page."""
+        x, y, width, height = self._rect(self.table.of_kind("UpDown")[0])
+        return x + width / 2, y + (height / 4 if up else 3 * height / 4)
+
+    # --- real input ---------------------------------------------------------------------------
+
+    def _mouse(self, kind, point, button="none", clicks=0, buttons=0):
+        self.pointer = point
+        self.cdp("Input.dispatchMouseEvent", type=kind, x=point[0], y=point[1], button=button, clickCount=clicks,
+                 buttons=buttons)
+
+    def click(self, point, button=1, repeat=1):
+        """Clicks at a point of the page, or the middle of a control; buttons 4 and 5 turn the wheel."""
+        if isinstance(point, str):
+            point = self.point_of(point)
+        self._mouse("mouseMoved", point)
+        if button in WHEEL:
+            self.cdp("Input.dispatchMouseEvent", type="mouseWheel", x=point[0], y=point[1], deltaX=0, deltaY=WHEEL[button])
+            return
+        for click in range(1, repeat + 1):
+            self._mouse("mousePressed", point, "left", click, 1)
+            self._mouse("mouseReleased", point, "left", click, 0)
+
+    def hold(self, point, seconds, release_at):
+        import time
+        self._mouse("mouseMoved", point)
+        self._mouse("mousePressed", point, "left", 1, 1)
+        time.sleep(seconds)
+        self._mouse("mouseMoved", release_at, "left", 0, 1)
+        self._mouse("mouseReleased", release_at, "left", 1, 0)
+
+    def hover(self, control):
+        """The pointer from outside the window onto the control."""
+        self._mouse("mouseMoved", (self.geometry()[0] + self.geometry()[2] + 50, 5))
+        self._mouse("mouseMoved", self.point_of(control))
+
+    def key(self, *keys):
+        for chord in keys:
+            *held, name = chord.split("+")
+            modifiers = sum(MODIFIERS[m] for m in held)
+            key, code, virtual = KEYS[name]
+            # What the key types: a character, or for Enter a carriage return, which presses a button.
+            text = "\r" if key == "Enter" else key if len(key) == 1 and modifiers in (0, MODIFIERS["shift"]) else ""
+            self.cdp("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key, code=code,
+                     windowsVirtualKeyCode=virtual, modifiers=modifiers, text=text)
+            self.cdp("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=virtual,
+                     modifiers=modifiers)
+
+    def type(self, text):
+        for character in text:
+            self.cdp("Input.dispatchKeyEvent", type="keyDown", key=character, text=character)
+            self.cdp("Input.dispatchKeyEvent", type="keyUp", key=character)
+
+    def type_into(self, box, text):
+        """Clicks into the box, selects what it holds and types over it."""
+        self.click(box)
+        self.key("ctrl+a", "BackSpace")
+        if text:
+            self.type(text)
+
+    def activate(self):
+        """The page's window brought to the front, as a user does."""
+        self.cdp("Page.bringToFront")
+        self._script("window.dispatchEvent(new FocusEvent('focus'))")
+
+    # --- reading back -------------------------------------------------------------------------
+
+    def title(self):
+        return self.browser.title
+
+    def geometry(self):
+        """The window's client area in the page: x, y, width, height."""
+        return tuple(round(v) for v in self._script(
+            "const r = document.getElementById('Form1').getBoundingClientRect(); return [r.left, r.top, r.width, r.height];"))
+
+    def focused(self, control):
+        return self._call(control, "return element === document.activeElement;")
+
+    def text(self, box):
+        return self._call(box, "return element.value;")
+
+    def _result_line(self):
+        tree = self.cdp("Accessibility.getFullAXTree")["nodes"]
+        return next(n for n in tree if n["role"]["value"] == "status")
+
+    def result_line(self):
+        node = self._result_line()
+        target = self.cdp("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]["objectId"]
+        return self.cdp("Runtime.callFunctionOn", objectId=target, returnByValue=True,
+                        functionDeclaration="function() { return this.querySelector('.line').textContent; }")["result"]["value"]
+
+    def result_line_description(self):
+        return self._result_line().get("description", {}).get("value", "")
+
+    def described(self):
+        """What screen readers are told of the controls: {name: description}."""
+        said = {}
+        for node in self.cdp("Accessibility.getFullAXTree")["nodes"]:
+            name = node.get("name", {}).get("value")
+            if name and not node.get("ignored") and node["role"]["value"] not in ("RootWebArea", "main", "status"):
+                said[name] = node.get("description", {}).get("value", "")
+        return said
+
+    def message_shown(self):
+        return self._script("return document.getElementById('message').open")
+
+    def dismiss_message(self):
+        wait_for(self.message_shown, what="the message")
+        self.key("Return")
+        wait_for(lambda: not self.message_shown(), what="the message to close")
+
+    def screenshot(self, path):
+        """The window's client area, as the page shows it."""
+        x, y, width, height = self.geometry()
+        shot = self.cdp("Page.captureScreenshot", format="png",
+                        clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+        with open(path, "wb") as out:
+            out.write(base64.b64decode(shot["data"]))
+        return path
+
+    # --- ending -------------------------------------------------------------------------------
+
+    def close_box(self):
+        """The browser's own close of the page's window."""
+        self.browser.close()
+
+    def ended(self):
+        """Whether the page's window is gone, or the page has taken itself down."""
+        try:
+            return not self.browser.window_handles or self._script("return document.documentElement.dataset.ended !== undefined")
+        except WebDriverException:
+            return True
+
+    def wait_exit(self, timeout=10.0):
+        wait_for(self.ended, timeout=timeout, what="the page's window to end")
+        return 0

@@ -1,0 +1,64 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The scenarios every window shares (tests/scenarios), run on the web page in headless Chromium
+with real input, read back through the page's accessibility tree. A page has no place of its own
+on the screen: it is held to its size and title. Name a suite to run it alone:
+
+    scenarios_test.py Calculation"""
+
+import os
+import unittest
+
+import scenarios
+from drivers import web_window
+
+SITE = os.environ["KORPOMETER_WEB_SITE"]
+
+
+class PageTestCase(unittest.TestCase):
+    language = "de-DE"
+    DECIMAL = ","
+    site = None
+
+    @classmethod
+    def setUpClass(cls):
+        if PageTestCase.site is None:
+            PageTestCase.site = web_window.Site(SITE).__enter__()
+
+    def setUp(self):
+        self.browser = web_window.chromium(self.language)
+        self.addCleanup(self.browser.quit)
+        self.app = self.enterContext(web_window.WebKorpometer(self.site.address, self.browser))
+        self.window = self.app.table
+
+
+class Calculation(scenarios.Calculation, PageTestCase):
+    def test_the_window_opens_titled_where_and_as_large_as_laid_out(self):
+        self.assertEqual(self.app.geometry()[2:], self.window.client_area[2:])
+        self.assertEqual(self.app.title(), self.window.title)
+
+
+class Spinner(scenarios.Spinner, PageTestCase):
+    pass
+
+
+class Keyboard(scenarios.Keyboard, PageTestCase):
+    def test_return_on_beenden_ends_the_program(self):
+        # Before Berechnen a page has the browser's own controls, not Beenden: it is reached forwards.
+        self.app.key("Tab", "Tab", "Tab", "Return")
+        self.assertEqual(self.app.wait_exit(), 0)
+
+
+class Exit(scenarios.Exit, PageTestCase):
+    pass
+
+
+class Accessibility(scenarios.Accessibility, PageTestCase):
+    pass
+
+
+class BerechnenFace(scenarios.BerechnenFace, PageTestCase):
+    pass
+
+
+if __name__ == "__main__":
+    unittest.main()
