@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What only the web window has: it starts with the network gone once it has been opened, the
+browser offers to install it as an app, it asks for nothing but its own files and keeps nothing
+of the user's, its Content-Security-Policy is never broken, and on a dense screen (a device scale
+factor of 2) it is twice as large with the sharp picture."""
+
+import os
+import unittest
+
+import scenarios
+from drivers import web_window
+from drivers.waiting import wait_for
+
+SITE = os.environ["KORPOMETER_WEB_SITE"]
+# Every violation of the page's Content-Security-Policy, gathered from before its first script.
+GATHER_VIOLATIONS = ("window.violations = []; document.addEventListener('securitypolicyviolation', "
+                     "(event) => window.violations.push(event.violatedDirective + ' ' + event.blockedURI));")
+
+
+class Page(unittest.TestCase):
+    scale = 1
+
+    def setUp(self):
+        self.site = self.enterContext(web_window.Site(SITE))
+        self.browser = web_window.chromium(scale=self.scale)
+        self.addCleanup(self.browser.quit)
+        self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": GATHER_VIOLATIONS})
+        self.app = self.enterContext(web_window.WebKorpometer(self.site.address, self.browser))
+
+    def kept_for_offline(self):
+        """Whether the page's service worker runs and has kept its files."""
+        return self.browser.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready"
+            ".then(() => caches.keys()).then((names) => done(names.length > 0 && !!navigator.serviceWorker.controller))"
+            ".catch(() => done(false));")
+
+
+class Offline(Page):
+    def test_it_starts_and_calculates_with_the_network_gone_after_the_first_visit(self):
+        wait_for(self.kept_for_offline, timeout=30, what="the page's files kept for offline use")
+        self.site.__exit__()
+        self.browser.refresh()
+        wait_for(lambda: self.browser.execute_script("return document.documentElement.dataset.ready !== undefined"),
+                 timeout=30, what="the page ready without the network")
+        self.app.type_into("Edit1", "70")
+        self.app.type_into("Edit2", "175")
+        self.app.click("Button1")
+        wait_for(lambda: self.app.result_line() == scenarios.RESULT_70_175, what="the result line")
+
+
+class Installable(Page):
+    def test_the_browser_can_install_it_as_an_app(self):
+        wait_for(self.kept_for_offline, timeout=30, what="the page's service worker")
+        self.assertEqual(self.app.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        manifest = self.app.cdp("Page.getAppManifest")
+        self.assertEqual(manifest["errors"], [])
+
+
+class Private(Page):
+    def test_it_asks_for_its_own_files_only_and_keeps_nothing_of_the_user(self):
+        wait_for(self.kept_for_offline, timeout=30, what="the page's service worker")
+        self.app.type_into("Edit1", "70")
+        self.app.click("Button1")
+        asked = self.browser.execute_script(
+            "return performance.getEntriesByType('resource').map((entry) => entry.name).concat([location.href]);")
+        self.assertEqual([address for address in asked if not address.startswith(self.site.address)], [])
+        self.assertEqual(self.browser.get_cookies(), [])
+        self.assertEqual(self.browser.execute_script("return [localStorage.length, sessionStorage.length]"), [0, 0])
+        self.assertEqual(self.browser.execute_async_script(
+            "const done = arguments[0]; indexedDB.databases().then((found) => done(found.length));"), 0)
+
+    def test_its_content_security_policy_is_never_broken(self):
+        self.app.type_into("Edit1", "70")
+        self.app.click("Button1")
+        self.app.click("Edit1")
+        self.app.type_into("Edit1", "")
+        self.app.click("Button1")
+        self.app.dismiss_message()
+        self.assertEqual(self.browser.execute_script("return window.violations"), [])
+
+
+class DenseScreen(Page):
+    scale = 2
+
+    def test_twice_as_large_with_the_sharp_picture(self):
+        shot = self.app.screenshot(os.path.join(os.path.dirname(os.environ["KORPOMETER_SCREENSHOT"]), "korpometer-web-dense.png"))
+        with open(shot, "rb") as taken:
+            header = taken.read(24)
+        width, height = int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+        self.assertEqual((width, height), tuple(2 * side for side in self.app.table.client_area[2:]))
+        self.assertTrue(self.app._call("Image1", "return element.currentSrc;").endswith("/scale@2x.png"))
+
+
+if __name__ == "__main__":
+    unittest.main()
