@@ -101,7 +101,7 @@ class WebKorpometer:
 
     # --- finding controls by role and name ----------------------------------------------------
 
-    def _node(self, control):
+    def node(self, control):
         """The accessibility node of the definition's control: its role and name."""
         name, roles = self.table.name(control), ROLES[self.table.controls[control]["kind"]]
         found = self.cdp("Accessibility.queryAXTree", backendNodeId=self._document(), accessibleName=name)["nodes"]
@@ -113,9 +113,9 @@ class WebKorpometer:
     def _document(self):
         return self.cdp("DOM.getDocument", depth=0)["root"]["backendNodeId"]
 
-    def _call(self, control, body):
+    def call(self, control, body):
         """Runs `function() { body }` on the control's element (for a text node, its parent)."""
-        node = self._node(control)
+        node = self.node(control)
         target = self.cdp("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]["objectId"]
         answer = self.cdp("Runtime.callFunctionOn", objectId=target, returnByValue=True,
                           functionDeclaration=f"function() {{ const element = this.nodeType === 3 ? this.parentElement : this; {body} }}")
@@ -123,7 +123,7 @@ class WebKorpometer:
 
     def _rect(self, control):
         """Where a control stands in the page: x, y, width, height in CSS pixels."""
-        return self._call(control, "const r = element.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
+        return self.call(control, "const r = element.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
 
     def place(self, control):
         """Where a control stands in the window's client area: x, y, width, height."""
@@ -212,23 +212,23 @@ class WebKorpometer:
             "const r = document.getElementById('Form1').getBoundingClientRect(); return [r.left, r.top, r.width, r.height];"))
 
     def focused(self, control):
-        return self._call(control, "return element === document.activeElement;")
+        return self.call(control, "return element === document.activeElement;")
 
     def text(self, box):
-        return self._call(box, "return element.value;")
+        return self.call(box, "return element.value;")
 
-    def _result_line(self):
+    def result_line_node(self):
         tree = self.cdp("Accessibility.getFullAXTree")["nodes"]
         return next(n for n in tree if n["role"]["value"] == "status")
 
     def result_line(self):
-        node = self._result_line()
+        node = self.result_line_node()
         target = self.cdp("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]["objectId"]
         return self.cdp("Runtime.callFunctionOn", objectId=target, returnByValue=True,
                         functionDeclaration="function() { return this.querySelector('.line').textContent; }")["result"]["value"]
 
     def result_line_description(self):
-        return self._result_line().get("description", {}).get("value", "")
+        return self.result_line_node().get("description", {}).get("value", "")
 
     def described(self):
         """What screen readers are told of the controls: {name: description}."""
@@ -250,7 +250,7 @@ class WebKorpometer:
     def screenshot(self, path):
         """The window's client area, as the page shows it."""
         x, y, width, height = self.geometry()
-        shot = self.cdp("Page.captureScreenshot", format="png",
+        shot = self.cdp("Page.captureScreenshot", format="png", captureBeyondViewport=False,
                         clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
         with open(path, "wb") as out:
             out.write(base64.b64decode(shot["data"]))

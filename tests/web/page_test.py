@@ -88,7 +88,7 @@ class DenseScreen(Page):
             header = taken.read(24)
         width, height = int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
         self.assertEqual((width, height), tuple(2 * side for side in self.app.table.client_area[2:]))
-        self.assertTrue(self.app._call("Image1", "return element.currentSrc;").endswith("/scale@2x.png"))
+        self.assertTrue(self.app.call("Image1", "return element.currentSrc;").endswith("/scale@2x.png"))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ import unittest
 
 import scenarios
 from drivers import web_window
+from drivers.waiting import wait_for
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
 
@@ -53,7 +54,19 @@ class Exit(scenarios.Exit, PageTestCase):
 
 
 class Accessibility(scenarios.Accessibility, PageTestCase):
-    pass
+    def properties(self, node):
+        return {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+
+    def test_the_height_box_is_a_spin_button_telling_its_value_and_range(self):
+        node = self.app.node("Edit2")
+        self.assertEqual(node["role"]["value"], "spinbutton")
+        self.assertEqual((self.properties(node)["valuemin"], self.properties(node)["valuemax"], node["value"]["value"]),
+                         (140, 200, 140))
+        self.app.click(self.app.arrow(up=True))
+        wait_for(lambda: self.app.node("Edit2")["value"]["value"] == 141, timeout=5, what="the spin button's value 141")
+
+    def test_the_result_line_is_a_polite_live_region(self):
+        self.assertEqual(self.properties(self.app.result_line_node())["live"], "polite")
 
 
 class BerechnenFace(scenarios.BerechnenFace, PageTestCase):
