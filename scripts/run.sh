@@ -1,9 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Korpometer as shipped (optimised, the run preset: the program alone) and starts it.
+#   scripts/run.sh web    builds the web page, serves it on 127.0.0.1 and opens it in Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
+
+if [ "${1:-}" = web ]; then
+    require_packages "${TOOL_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${FONT_PACKAGES[@]}"
+    cmake --preset web >/dev/null
+    cmake --build --preset web --target korpometer_site
+    site=build/web/web/site
+    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$site" 8462 &
+        server=$!
+        trap 'kill $server' EXIT
+        echo "Korpometer's page: http://127.0.0.1:8462/ (ends with the browser)"
+        chromium --app=http://127.0.0.1:8462/ --user-data-dir="$(mktemp -d)"
+        exit 0
+    fi
+    echo "This machine has no display: Korpometer's page shows the typical calculation in headless Chromium instead."
+    exec env PYTHONPATH="$PWD/tests" /usr/bin/python3 -W ignore scripts/web_demo.py \
+        "$site" build/web/form/Unit1Window.json build/web/korpometer-web-70kg-175cm.png
+fi
 
 require_packages "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}"
 cmake --preset run >/dev/null

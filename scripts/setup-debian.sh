@@ -71,7 +71,7 @@ SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng openb
 # To build for WebAssembly (Debian's emscripten, its system libraries prebuilt) and run the tests
 # under Node (GoogleTest from its sources); the page driven in headless Chromium, its screenshots
 # read with ImageMagick.
-WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium imagemagick)
+WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium imagemagick unzip)
 # To cross-build for 64-bit ARM and run the tests under qemu (the arm64 Qt: require_arm64_qt).
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
 # To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its
