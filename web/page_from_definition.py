@@ -91,6 +91,8 @@ def page(window):
 <link rel="icon" href="scale.svg" type="image/svg+xml">
 <link rel="stylesheet" href="window.css">
 <link rel="stylesheet" href="form.css">
+<link rel="modulepreload" href="korpometer_web.js">
+<link rel="preload" href="korpometer_web.wasm" as="fetch" type="application/wasm" crossorigin>
 <script type="module" src="korpometer.js"></script>
 </head>
 <body>
