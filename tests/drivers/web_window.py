@@ -239,6 +239,31 @@ class WebKorpometer:
                 said[name] = node.get("description", {}).get("value", "")
         return said
 
+    def message_node(self):
+        """The message's node in the accessibility tree: a dialog named as the window is."""
+        return next(n for n in self.cdp("Accessibility.getFullAXTree")["nodes"]
+                    if n["role"]["value"] in ("dialog", "alertdialog") and not n.get("ignored"))
+
+    def message_part(self, role, name):
+        """The middle of a part of the message (its OK button, its close box), found by role and name."""
+        found = self.cdp("Accessibility.queryAXTree", backendNodeId=self._document(), accessibleName=name)["nodes"]
+        node = next(n for n in found if n["role"]["value"] == role and not n.get("ignored"))
+        quad = self.cdp("DOM.getBoxModel", backendNodeId=node["backendDOMNodeId"])["model"]["content"]
+        return (quad[0] + quad[2]) / 2, (quad[1] + quad[5]) / 2
+
+    def message_text(self):
+        return self._script("return document.querySelector('#message p').textContent")
+
+    def message_access_key(self):
+        return self._script("return document.querySelector('#message .ok').accessKey")
+
+    def message_place(self):
+        return self._script("const r = document.getElementById('message').getBoundingClientRect(); "
+                            "return [r.left, r.top, r.width, r.height];")
+
+    def viewport_centre(self):
+        return self._script("return [innerWidth / 2, innerHeight / 2];")
+
     def message_shown(self):
         return self._script("return document.getElementById('message').open")
 

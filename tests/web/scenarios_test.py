@@ -37,6 +37,30 @@ class Calculation(scenarios.Calculation, PageTestCase):
         self.assertEqual(self.app.geometry()[2:], self.window.client_area[2:])
         self.assertEqual(self.app.title(), self.window.title)
 
+    def test_the_message_is_a_centred_modal_dialog_closed_by_each_of_its_ways(self):
+        for close in (lambda: self.app.key("Return"), lambda: self.app.key("Escape"),
+                      lambda: self.app.click(self.app.message_part("button", "OK")),
+                      lambda: self.app.click(self.app.message_part("button", "Schließen"))):
+            weight_box = self.app.point_of("Edit1")
+            self.app.click("Button1")
+            wait_for(self.app.message_shown, what="the message")
+            dialog = self.app.message_node()
+            self.assertEqual((dialog["role"]["value"], dialog["name"]["value"]), ("dialog", self.window.title))
+            self.assertTrue({p["name"]: p["value"].get("value") for p in dialog["properties"]}["modal"])
+            self.assertEqual(self.app.message_text(), "Du musst eine Zahl eingeben!")
+            self.assertEqual(self.app.message_access_key(), "o")
+            left, top, width, height = self.app.message_place()
+            centre_x, centre_y = self.app.viewport_centre()
+            self.assertLessEqual((abs(left + width / 2 - centre_x), abs(top + height / 2 - centre_y)), (1, 1))
+            # Nothing else of the page takes input while it is open, nor is it told to screen readers.
+            self.app.click(weight_box)
+            self.app.type("5")
+            self.assertRaises(LookupError, self.app.node, "Edit1")
+            close()
+            wait_for(lambda: not self.app.message_shown(), what="the message to close")
+            self.focus_becomes("Button1")
+            self.assertEqual((self.app.text("Edit1"), self.app.result_line()), ("", ""))
+
 
 class Spinner(scenarios.Spinner, PageTestCase):
     pass
