@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from drivers.qt_window import XServer
+from drivers.x_server import XServer
 
 PROGRAMS = {
     "a: Korpometer": "korpometer_first_paint",

@@ -3,7 +3,8 @@
 events, which the page cannot tell from a user's) and read back as a screen reader meets it,
 through the page's accessibility tree: each control is found by the role and the name the window
 definition gives it (window_table.py). The page is served from the build's folder on 127.0.0.1.
-Needs Debian's chromium, chromium-driver and python3-selenium."""
+And the same page in WebKit (WebKitKorpometer). Needs Debian's chromium, chromium-driver and
+python3-selenium, and for WebKit webkit2gtk-driver and an X server."""
 
 import base64
 import functools
@@ -14,6 +15,9 @@ import threading
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from drivers.waiting import wait_for
 from drivers.window_table import WindowTable
@@ -28,6 +32,10 @@ KEYS = {"Tab": ("Tab", "Tab", 9), "Return": ("Enter", "Enter", 13), "KP_Enter": 
         "BackSpace": ("Backspace", "Backspace", 8), "Escape": ("Escape", "Escape", 27), "a": ("a", "KeyA", 65),
         "q": ("q", "KeyQ", 81)}
 MODIFIERS = {"alt": 1, "ctrl": 2, "meta": 4, "shift": 8}
+# The same keys as WebDriver's, for WebKit.
+WEBDRIVER_KEYS = {"Tab": Keys.TAB, "Return": Keys.RETURN, "KP_Enter": Keys.ENTER, "End": Keys.END, "Up": Keys.UP,
+                  "Down": Keys.DOWN, "BackSpace": Keys.BACKSPACE, "Escape": Keys.ESCAPE}
+WEBDRIVER_MODIFIERS = {"alt": Keys.ALT, "ctrl": Keys.CONTROL, "meta": Keys.META, "shift": Keys.SHIFT}
 # The mouse buttons xdotool counts: 4 and 5 turn the wheel away from the user and towards.
 WHEEL = {4: -120, 5: 120}
 
@@ -297,3 +305,67 @@ class WebKorpometer:
     def wait_exit(self, timeout=10.0):
         wait_for(self.ended, timeout=timeout, what="the page's window to end")
         return 0
+
+
+def webkit():
+    """WebKit, the engine of Safari, as Debian gives it: WebKitGTK's MiniBrowser driven by
+    WebKitWebDriver, on the X server DISPLAY names (it has no headless mode), in the environment
+    (the locale) the test process was started with."""
+    options = webdriver.WebKitGTKOptions()
+    options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+    options.add_argument("--automation")
+    return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+
+
+class WebKitKorpometer(WebKorpometer):
+    """The page in WebKit, driven with WebDriver's actions (real input, as a user's) and read
+    back by WebDriver's computed role and accessible name of each control."""
+
+    def __enter__(self):
+        self.browser.get(self.address)
+        wait_for(lambda: self._script("return document.documentElement.dataset.ready !== undefined"),
+                 timeout=30, what="the page's window to be ready")
+        return self
+
+    def element(self, control):
+        name, roles = self.table.name(control), ROLES[self.table.controls[control]["kind"]]
+        found = [e for e in self.browser.find_elements(By.CSS_SELECTOR, "#Form1 > *")
+                 if e.aria_role in roles and e.accessible_name == name]
+        if not found:
+            raise LookupError(f"{control}: no {' or '.join(roles)} named {name!r}")
+        return found[0]
+
+    def click(self, control, button=1, repeat=1):
+        actions = ActionChains(self.browser)
+        for _ in range(repeat):
+            actions.click(self.element(control))
+        actions.perform()
+
+    def click_arrow(self, up):
+        """A click on the middle of the spinner's upper (up) or lower (down) half."""
+        spinner = self.element(self.table.of_kind("UpDown")[0])
+        ActionChains(self.browser).move_to_element_with_offset(spinner, 0, -spinner.rect["height"] / 4 if up else
+                                                               spinner.rect["height"] / 4).click().perform()
+
+    def key(self, *keys):
+        actions = ActionChains(self.browser)
+        for chord in keys:
+            *held, name = chord.split("+")
+            for modifier in held:
+                actions.key_down(WEBDRIVER_MODIFIERS[modifier])
+            actions.send_keys(WEBDRIVER_KEYS.get(name, name))
+            for modifier in reversed(held):
+                actions.key_up(WEBDRIVER_MODIFIERS[modifier])
+        actions.perform()
+
+    def type(self, text):
+        ActionChains(self.browser).send_keys(text).perform()
+
+    def focused(self, control):
+        return self._script("return arguments[0] === document.activeElement", self.element(control))
+
+    def text(self, box):
+        return self.element(box).get_property("value")
+
+    def result_line(self):
+        return self._script("return document.querySelector('[role=status] .line').textContent")
