@@ -63,7 +63,13 @@ class Calculation(scenarios.Calculation, PageTestCase):
 
 
 class Spinner(scenarios.Spinner, PageTestCase):
-    pass
+    def test_a_double_click_makes_two_steps_and_the_wheel_over_the_arrows_none(self):
+        up = self.app.arrow(up=True)
+        self.app.click(up, repeat=2)
+        self.height_becomes("142")
+        self.app.click(self.app.arrow(up=False), button=4)
+        self.app.click(up)  # a step that shows the wheel's would have come first
+        self.height_becomes("143")
 
 
 class Keyboard(scenarios.Keyboard, PageTestCase):
