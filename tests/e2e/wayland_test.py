@@ -100,7 +100,8 @@ class KorpometerOnWayland(qt_window.Korpometer):
         """Whether the compositor has told the program's keyboard that it is in the window: from
         then on keys reach the program."""
         with open(self.told, errors="replace") as log:
-            return re.search(r"wl_keyboard@\d+\.enter\(", log.read()) is not None
+            # libwayland names an object interface@id (1.21, Debian 12) or interface#id (1.23, 13).
+            return re.search(r"wl_keyboard[@#]\d+\.enter\(", log.read()) is not None
 
     def _find_window(self):
         return next((window for window in self.compositor.windows()
