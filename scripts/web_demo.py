@@ -7,6 +7,7 @@ import os
 import sys
 
 from drivers import web_window
+from headless_demo import typical_calculation
 
 site, window, screenshot = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
 with web_window.Site(site) as served:
@@ -14,15 +15,6 @@ with web_window.Site(site) as served:
     try:
         with web_window.WebKorpometer(served.address, browser, web_window.WindowTable(window)) as app:
             print(f"Korpometer's page is served on {served.address}; typing 70 kg and 175 cm in headless Chromium ...")
-            app.type_into("Edit1", "70")
-            app.type_into("Edit2", "175")
-            app.click("Button1")
-            line = web_window.wait_for(lambda: app.result_line(), what="the result line")
-            app.screenshot(screenshot)
-            print(f"Screenshot: {screenshot}")
-            print(f"Result line read back: {line}")
-            app.click("Button2")
-            app.wait_exit()
-            print("Beenden clicked; the page has ended.")
+            sys.exit(typical_calculation(app, screenshot))
     finally:
         browser.quit()
