@@ -26,7 +26,8 @@ class TForm1 {
         this.Label2 = named("Label2");
         this.UpDown1 = named("UpDown1");
         this.message = named("message");
-        this.tabOrder = [this.Button1, this.Edit1, this.Edit2, this.Button2];
+        // The page lists the boxes and buttons in the definition's tab order.
+        this.tabOrder = Array.from(document.querySelectorAll("#Form1 button, #Form1 input"));
         this.repeat = null;
 
         const range = { minimum: Number(this.Edit2.getAttribute("aria-valuemin")),

@@ -74,6 +74,7 @@ def page(window):
     result_line = next(c["control"] for c in controls if c["kind"] == "Label" and not c["text"])
     spinner = next(c for c in controls if c["kind"] == "UpDown")
     spinner_box = dict(next(c for c in controls if c["control"] == spinner["box"]), range=spinner["range"])
+    # The page's boxes and buttons stand in the tab order: the Tab key, and the shell, go by it.
     focusable = [c["control"] for c in controls if c["kind"] in ("PushButton", "Edit")]
     if focusable != [name for name in window["tabOrder"]]:
         refuse(f"the tab order {window['tabOrder']} must be the definition's order of its boxes and buttons, {focusable}")
