@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What only the web window has: it starts with the network gone once it has been opened, the
 browser offers to install it as an app, it asks for nothing but its own files and keeps nothing
-of the user's, its Content-Security-Policy is never broken, and on a dense screen (a device scale
-factor of 2) it is twice as large with the sharp picture."""
+of the user's, its Content-Security-Policy is never broken, it reads the separators of a new
+browser language, and on a dense screen (a device scale factor of 2) it is twice as large with
+the sharp picture."""
 
 import os
 import unittest
@@ -77,6 +78,24 @@ class Private(Page):
         self.app.click("Button1")
         self.app.dismiss_message()
         self.assertEqual(self.browser.execute_script("return window.violations"), [])
+
+
+class Language(Page):
+    def test_a_new_browser_language_brings_its_separators(self):
+        self.app.type_into("Edit1", "72,5")
+        self.app.type_into("Edit2", "175")
+        self.app.click("Button1")
+        wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 24", what="72,5 kg read in German")
+        # The browser's language becomes English, and the browser says so to the page, as a change
+        # in its settings does.
+        agent = self.browser.execute_script("return navigator.userAgent")
+        self.app.cdp("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage="en-US")
+        self.browser.execute_script("window.dispatchEvent(new Event('languagechange'))")
+        self.app.click("Button1")
+        self.app.dismiss_message()  # 72,5 is no number in English
+        self.app.type_into("Edit1", "72.5")
+        self.app.click("Button1")
+        wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 24", what="72.5 kg read in English")
 
 
 class DenseScreen(Page):
