@@ -7,8 +7,8 @@ And the same page in WebKit (WebKitKorpometer). Needs Debian's chromium, chromiu
 python3-selenium, and for WebKit webkit2gtk-driver and an X server."""
 
 import base64
-import functools
 import http.server
+import inspect
 import os
 import threading
 
@@ -314,6 +314,10 @@ def webkit():
     options = webdriver.WebKitGTKOptions()
     options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
     options.add_argument("--automation")
+    # Selenium 4.8 (Debian 12) takes the driver's path itself, 4.24 (Debian 13) in a Service.
+    if "service" in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+        from selenium.webdriver.webkitgtk.service import Service as WebKitService
+        return webdriver.WebKitGTK(options=options, service=WebKitService(executable_path="/usr/bin/WebKitWebDriver"))
     return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
 
 
