@@ -76,7 +76,6 @@ public:
         answers_ = {AnswerFromText(decimal), AnswerFromText(thousands)};
         numberFormat_.reread();
     }
-    std::string decimalSeparator() const { return std::string(1, numberFormat_.settings().decimalSeparator); }
 
     // "Berechnen": the message to show, or "" where the result line is new (and to be announced).
     std::string calculate(const std::string& weight, const std::string& height) {
@@ -93,7 +92,6 @@ public:
     void release(int arrow) { arrows_.release(ArrowOf(arrow)); }
     void doubleClick(int arrow) { arrows_.doubleClick(ArrowOf(arrow)); }
     void tick() { arrows_.tick(); }
-    int held() const { return NumberOf(arrows_.held()); }
     bool looksPressed(int arrow) const { return arrows_.looksPressed(ArrowOf(arrow)); }
     static int arrowAt(int width, int height, int x, int y) { return NumberOf(korpometer::ArrowAt({width, height}, {x, y})); }
 
@@ -153,7 +151,6 @@ EMSCRIPTEN_BINDINGS(korpometer) {
     emscripten::class_<WindowRules>("WindowRules")
         .constructor<val, int, int, int, std::string, std::string>()
         .function("setSeparators", &WindowRules::setSeparators)
-        .function("decimalSeparator", &WindowRules::decimalSeparator)
         .function("calculate", &WindowRules::calculate)
         .function("clearResult", &WindowRules::clearResult)
         .function("resultLine", &WindowRules::resultLine)
@@ -163,7 +160,6 @@ EMSCRIPTEN_BINDINGS(korpometer) {
         .function("release", &WindowRules::release)
         .function("doubleClick", &WindowRules::doubleClick)
         .function("tick", &WindowRules::tick)
-        .function("held", &WindowRules::held)
         .function("looksPressed", &WindowRules::looksPressed)
         .class_function("arrowAt", &WindowRules::arrowAt)
         .function("key", &WindowRules::key)
