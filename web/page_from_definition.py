@@ -12,8 +12,6 @@ import json
 import os
 import sys
 
-# What stands for each kind of control on the page.
-ELEMENTS = {"Picture": "img", "Label": "div", "PushButton": "button", "Edit": "input", "UpDown": "div"}
 # The generic family a face falls back to where the system has no face of its name.
 FALLBACK = "sans-serif"
 CONTENT_SECURITY_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
@@ -39,7 +37,6 @@ def described(control):
 def element(control, result_line, spinner_box):
     name = control["control"]
     kind = control["kind"]
-    tag = ELEMENTS[kind]
     attributes = attribute("id", name)
     if "description" in control:
         attributes += attribute("aria-describedby", f"{name}-description")

@@ -41,11 +41,10 @@ WHEEL = {4: -120, 5: 120}
 
 
 class Site:
-    """The page's folder served on 127.0.0.1, recording every request made of it."""
+    """The page's folder served on 127.0.0.1."""
 
     def __init__(self, folder):
         self.folder = folder
-        self.requests = []
 
     def __enter__(self):
         site = self
@@ -55,7 +54,7 @@ class Site:
                 super().__init__(*arguments, directory=site.folder, **named)
 
             def log_message(self, *arguments):
-                site.requests.append(self.path)
+                pass  # the tests read what was asked of the page from the browser
 
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
@@ -177,7 +176,8 @@ class WebKorpometer:
 
     def hover(self, control):
         """The pointer from outside the window onto the control."""
-        self._mouse("mouseMoved", (self.geometry()[0] + self.geometry()[2] + 50, 5))
+        left, _, width, _ = self.geometry()
+        self._mouse("mouseMoved", (left + width + 50, 5))
         self._mouse("mouseMoved", self.point_of(control))
 
     def key(self, *keys):
