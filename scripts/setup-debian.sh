@@ -70,10 +70,11 @@ DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng openbox)
 # To build for WebAssembly (Debian's emscripten, its system libraries prebuilt) and run the tests
 # under Node (GoogleTest from its sources); the page driven in headless Chromium, its screenshots
-# read with ImageMagick; and in WebKit (WebKitWebDriver), on a private X server; its ZIP built
-# twice from the last commit and compared.
+# read with ImageMagick; in WebKit (WebKitWebDriver) and, heard by Orca, in Chromium on a private
+# X server (with the headless and screen reader packages); its ZIP built twice from the last
+# commit and compared.
 WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium imagemagick unzip
-              webkit2gtk-driver xvfb git diffoscope-minimal)
+              webkit2gtk-driver git diffoscope-minimal)
 # To cross-build for 64-bit ARM and run the tests under qemu (the arm64 Qt: require_arm64_qt).
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
 # To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its
@@ -142,7 +143,8 @@ require_preset() {
         require_packages "${TOOL_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" locales
         require_wine32 ;;
     web)
-        require_packages "${TOOL_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${FONT_PACKAGES[@]}" locales ;;
+        require_packages "${TOOL_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
+            "${SCREEN_READER_PACKAGES[@]}" locales ;;
     linux-arm64)
         # The window's tests under qemu on the private X server; the arm64 .deb made (cpack finds
         # the programs to ask dpkg-shlibdeps about with `file`), held to lintian and installed

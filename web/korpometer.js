@@ -152,7 +152,7 @@ class TForm1 {
     // speaks a change of its text, so the same result again is cleared first).
     showResultLine(announce) {
         const line = this.Label2.querySelector(".line");
-        const guidance = this.Label2.querySelector(".guidance");
+        const guidance = document.getElementById(`${this.Label2.id}-guidance`);
         if (announce) {
             line.textContent = "";
             guidance.textContent = "";

@@ -60,9 +60,11 @@ def element(control, result_line, spinner_box):
         attributes += ' role="group"' + attribute("aria-label", control["name"])
         return f'<div{attributes}><div class="up" aria-hidden="true"></div><div class="down" aria-hidden="true"></div></div>'
     if name == result_line:
-        # A live region: what it says is announced, its guidance with it.
-        return (f'<div{attributes} role="status" aria-describedby="{name}-guidance"><span class="line"></span> '
-                f'<span id="{name}-guidance" class="guidance"></span></div>')
+        # A live region: what it says is announced, its guidance with it as its description. The
+        # guidance stands outside the region: screen readers tell a region's description before
+        # its text, and would tell guidance inside it twice.
+        return (f'<div{attributes} role="status" aria-describedby="{name}-guidance"><span class="line"></span></div>'
+                f'\n  <span id="{name}-guidance" hidden></span>')
     return f"<div{attributes}>{html.escape(control['text'])}</div>"
 
 
@@ -98,8 +100,8 @@ def page(window):
 {body}
 {descriptions}
 </main>
-<dialog id="message" aria-labelledby="message-caption" aria-describedby="message-text">
-  <div class="caption"><span id="message-caption">{html.escape(window["title"])}</span><button type="button" class="close" aria-label="Schließen">×</button></div>
+<dialog id="message" role="alertdialog" aria-labelledby="message-caption" aria-describedby="message-text">
+  <div class="caption"><span id="message-caption" aria-hidden="true">{html.escape(window["title"])}</span><button type="button" class="close" aria-label="Schließen">×</button></div>
   <p id="message-text"></p>
   <div class="buttons"><button type="button" class="ok" accesskey="o"><u>O</u>K</button></div>
 </dialog>

@@ -9,7 +9,10 @@ python3-selenium, and for WebKit webkit2gtk-driver and an X server."""
 import base64
 import http.server
 import inspect
+import json
 import os
+import subprocess
+import tempfile
 import threading
 
 from selenium import webdriver
@@ -21,6 +24,7 @@ from selenium.webdriver.common.keys import Keys
 
 from drivers.waiting import wait_for
 from drivers.window_table import WindowTable
+from drivers.x_input import XInput
 
 # The roles each kind of control has in the page's accessibility tree.
 ROLES = {"PushButton": ("button",), "Edit": ("textbox", "spinbutton"), "UpDown": ("group",), "Picture": ("image", "img"),
@@ -66,19 +70,58 @@ class Site:
         self.server.server_close()
 
 
+# Chromium with a profile of its own, talking to nothing but the page.
+QUIET = ("--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+         "--disable-sync")
+
+
+def without_sandbox_as_root():
+    """Chromium refuses to run as root with its sandbox."""
+    return ["--no-sandbox"] if hasattr(os, "geteuid") and os.geteuid() == 0 else []
+
+
 def chromium(language="de-DE", scale=1):
-    """Headless Chromium with a profile of its own, talking to nothing but the page. Chromium
-    refuses to run as root without its sandbox."""
+    """Headless Chromium."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--window-size=800,600",
-                     f"--force-device-scale-factor={scale}", f"--lang={language}"):
+    for argument in (*QUIET, "--headless=new", "--window-size=800,600", f"--force-device-scale-factor={scale}",
+                     f"--lang={language}", *without_sandbox_as_root()):
         options.add_argument(argument)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class ChromiumOnScreen(XInput):
+    """The page in a Chromium app window (the page alone, without the browser's controls) on the
+    X server `environment`'s DISPLAY names, its accessibility tree on the AT-SPI bus for screen
+    readers, driven with real X input. The browser's language is the page's reader's: Chromium
+    takes it from its profile, and offers no translation of a page in it."""
+
+    def __init__(self, address, environment, language="de-DE"):
+        self.address = address
+        self.environment = environment
+        self.language = language
+
+    def __enter__(self):
+        self.profile = tempfile.TemporaryDirectory(prefix="korpometer-chromium-")
+        os.makedirs(os.path.join(self.profile.name, "Default"))
+        with open(os.path.join(self.profile.name, "Default", "Preferences"), "w") as preferences:
+            json.dump({"intl": {"accept_languages": self.language}, "translate": {"enabled": False}}, preferences)
+        # --test-type: no bar over the page telling a test that it runs without the sandbox.
+        self.process = subprocess.Popen(
+            ["/usr/bin/chromium", *QUIET, *without_sandbox_as_root(), "--test-type", "--force-renderer-accessibility",
+             f"--user-data-dir={self.profile.name}", f"--lang={self.language}", f"--app={self.address}"],
+            env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.profile.cleanup()
 
 
 class WebKorpometer:

@@ -45,7 +45,7 @@ class Calculation(scenarios.Calculation, PageTestCase):
             self.app.click("Button1")
             wait_for(self.app.message_shown, what="the message")
             dialog = self.app.message_node()
-            self.assertEqual((dialog["role"]["value"], dialog["name"]["value"]), ("dialog", self.window.title))
+            self.assertEqual((dialog["role"]["value"], dialog["name"]["value"]), ("alertdialog", self.window.title))
             self.assertTrue({p["name"]: p["value"].get("value") for p in dialog["properties"]}["modal"])
             self.assertEqual(self.app.message_text(), "Du musst eine Zahl eingeben!")
             self.assertEqual(self.app.message_access_key(), "o")

@@ -1,0 +1,130 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A real screen reader for the tests: Orca, in German, on a test's X server and accessibility
+bus, with preferences, speech settings and sound card of its own. Orca speaks through
+speech-dispatcher into ALSA's null device and tells what it speaks in its debug log; a window
+manager (openbox) activates windows, as on a desktop, for without one Orca stays silent. The
+tests judge the facts said (a name, a value, a message), not how one Orca version words its roles
+or splits its utterances: Orca 43 (Debian 12) and Orca 48 (Debian 13) both pass them.
+
+Needs orca, speech-dispatcher with espeak-ng, openbox, and an AccessibilityBus (qt_window.py)."""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from drivers.waiting import wait_for
+
+# Each utterance in Orca's debug log: "SPEECH OUTPUT: 'text'" and then the voice, right after the
+# text in Orca 43 ("'text'{...}"), after a space in Orca 48 ("'text' {...}").
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+# Orca's settings as a user who has turned key echo off, so that every utterance is the
+# program's, and reading a page aloud as it loads, so that Orca tells what has the focus.
+SETTINGS = {"general": {"enableKeyEcho": False, "sayAllOnLoad": False}, "pronunciations": {}, "keybindings": {},
+            "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}}}
+GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"}
+# A height Orca reads out: 140 to 200.
+HEIGHT = re.compile(r"\b1[4-9]\d\b|\b200\b")
+
+
+def orca_of_this_user_runs():
+    """Orca runs once per user: a screen reader someone is using is neither replaced nor disturbed."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0
+
+
+class Orca:
+    def __init__(self, display):
+        self.home = tempfile.TemporaryDirectory(prefix="korpometer-orca-")
+        home = self.home.name
+        self.log = os.path.join(home, "orca-debug.log")
+        config = os.path.join(home, ".config")
+        os.makedirs(os.path.join(config, "speech-dispatcher"))
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as speechd:
+            # Started by the test, not by Orca's first words: a server Orca spawned would outlive it.
+            speechd.write('AudioOutputMethod "alsa"\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                          'DefaultModule espeak-ng\nDefaultLanguage "de"\nDisableAutoSpawn\n')
+        with open(os.path.join(home, ".asoundrc"), "w") as alsa:
+            alsa.write("pcm.!default { type null }\n")
+        with open(os.path.join(home, "user-settings.conf"), "w") as settings:
+            json.dump(SETTINGS, settings)
+        self.environment = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=config,
+                                XDG_DATA_HOME=os.path.join(home, ".local", "share"), **GERMAN)
+        self.heard = 0
+
+    def __enter__(self):
+        self.processes = []
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def _start(self):
+        quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+        self.processes += [
+            subprocess.Popen(["openbox"], env=self.environment, **quiet),
+            subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0"], env=self.environment, **quiet),
+        ]
+        socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        wait_for(lambda: os.path.exists(socket), timeout=30, what="speech-dispatcher to listen")
+        self.processes += [
+            subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "orca_line_buffered.py"),
+                              self.log, "--disable", "braille", "--user-prefs", self.home.name],
+                             env=self.environment, **quiet),
+        ]
+        wait_for(lambda: os.path.exists(self.log) and "Bildschirmleser an" in self._log(), timeout=30,
+                 what="Orca to start")
+        self.heard = len(self._spoken())
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.home.cleanup()
+
+    def _log(self):
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def _spoken(self):
+        return SPOKEN.findall(self._log())
+
+    def says_after(self, action, quiet=1.0, timeout=15, until=None):
+        """What Orca says from `action` until it has been quiet for `quiet` seconds, once it has
+        said `until` where that is given."""
+        action()
+        if until is not None:
+            wait_for(lambda: until in " ".join(self._spoken()[self.heard:]), timeout=60, what=f"Orca to say {until!r}")
+        deadline = time.monotonic() + timeout
+        count, since = len(self._spoken()), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < quiet:
+            time.sleep(0.1)
+            if len(self._spoken()) != count:
+                count, since = len(self._spoken()), time.monotonic()
+        spoken = self._spoken()
+        new, self.heard = spoken[self.heard:], len(spoken)
+        return new
+
+
+class Listening:
+    """What a screen reader test case asks of what was said."""
+
+    def assertHeard(self, said, *facts):
+        """Each fact said once, in this order, in whatever utterances Orca splits them."""
+        heard = " ".join(said)
+        at = 0
+        for fact in facts:
+            self.assertEqual(heard.count(fact), 1, f"{fact!r} once in {said}")
+            self.assertGreaterEqual(heard.index(fact), at, f"{fact!r} after {facts[:facts.index(fact)]} in {said}")
+            at = heard.index(fact) + len(fact)
+
+    def heights(self, said):
+        return HEIGHT.findall(" ".join(said))

@@ -1,0 +1,82 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page with a real screen reader: Orca (drivers/screen_reader.py), in German, keys only, in a Chromium
+app window on a private X server, judged by what Orca says and by nothing else. The facts are the
+desktop window's (tests/e2e/screen_reader_test.py), and where a page is read otherwise, the test
+says how."""
+
+import os
+import re
+import sys
+import unittest
+
+from drivers import qt_window, web_window
+from drivers.screen_reader import Listening, Orca, orca_of_this_user_runs
+from drivers.window_table import WindowTable
+
+SITE = os.environ["KORPOMETER_WEB_SITE"]
+GUIDANCE_70 = "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."
+GUIDANCE_80 = "BMI 26,1: Präadipositas. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."
+
+
+class ScreenReader(unittest.TestCase, Listening):
+    def setUp(self):
+        self.window = WindowTable()
+        self.enterContext(qt_window.AccessibilityBus())
+        server = self.enterContext(qt_window.XServer())
+        self.site = self.enterContext(web_window.Site(SITE))
+        self.orca = self.enterContext(Orca(server.display))
+        self.page = web_window.ChromiumOnScreen(self.site.address, self.orca.environment)
+
+    def test_what_orca_says_from_start_to_result_and_failure(self):
+        # The window's title, then the control the focus starts on.
+        said = self.orca.says_after(lambda: self.enterContext(self.page), until="Berechnen")
+        self.assertIn(self.window.title, " ".join(said[:-1]))
+        self.assertHeard(said[-1:], "Berechnen")
+
+        # Each box by its name when it gets the focus, also when empty; the height box with its
+        # value and its range.
+        said = self.orca.says_after(lambda: self.page.key("Tab"))
+        self.assertHeard(said, "Gewicht in kg")
+        self.assertFalse(re.search(r"\d", " ".join(said)), said)
+        said = self.orca.says_after(lambda: self.page.key("Tab"))
+        self.assertHeard(said, "Größe in cm", "Von 140 bis 200 cm")
+        self.assertEqual(self.heights(said), ["140", "140", "200"])
+
+        # Each step of the height as its new value, once.
+        self.assertEqual(self.heights(self.orca.says_after(lambda: self.page.key("Up"))), ["141"])
+        self.assertEqual(self.heights(self.orca.says_after(lambda: self.page.key("Up"))), ["142"])
+        self.assertEqual(self.heights(self.orca.says_after(lambda: self.page.key("Down"))), ["141"])
+
+        # Nothing while the user types the weight. The height a page's spin button holds is read
+        # once it is one, as the user has typed it, and no value before.
+        self.assertHeard(self.orca.says_after(lambda: self.page.key("shift+Tab")), "Gewicht in kg")
+        self.assertEqual(self.orca.says_after(lambda: self.page.type("70")), [])
+        self.orca.says_after(lambda: self.page.key("Tab"))
+        self.assertIn(self.heights(self.orca.says_after(lambda: self.page.type("175"))), ([], ["175"]))
+
+        # The result line once per calculation, with what it means: a page's live region is read
+        # with its description first.
+        self.assertHeard(self.orca.says_after(lambda: self.page.key("shift+Tab", "shift+Tab")), "Berechnen")
+        self.assertHeard(self.orca.says_after(lambda: self.page.key("space")), GUIDANCE_70, "Dein BMI beträgt: 23")
+        self.orca.says_after(lambda: self.page.key("Tab"))
+        self.orca.says_after(lambda: self.page.key("ctrl+a"))
+        self.orca.says_after(lambda: self.page.type("80"))
+        self.orca.says_after(lambda: self.page.key("shift+Tab"))
+        self.assertHeard(self.orca.says_after(lambda: self.page.key("space")), GUIDANCE_80, "Dein BMI beträgt: 26")
+
+        # A failure speaks its message, and no result. The message is an alert, which Orca reads
+        # as it appears and again as the focus enters it.
+        self.orca.says_after(lambda: self.page.key("Tab"))
+        self.orca.says_after(lambda: self.page.key("ctrl+a"))
+        self.orca.says_after(lambda: self.page.type("abc"))
+        self.assertHeard(self.orca.says_after(lambda: self.page.key("shift+Tab")), "Berechnen")
+        said = " ".join(self.orca.says_after(lambda: self.page.key("space")))
+        self.assertRegex(said, f"{self.window.title}.* Du musst eine Zahl eingeben!.* OK")
+        self.assertNotIn("BMI", said)
+
+
+if __name__ == "__main__":
+    if orca_of_this_user_runs():
+        print("skipped: an Orca of this user is running")
+        sys.exit(77)
+    unittest.main()
