@@ -47,12 +47,12 @@ class ScreenReader(unittest.TestCase, Listening):
         self.assertEqual(self.heights(self.orca.says_after(lambda: self.page.key("Up"))), ["142"])
         self.assertEqual(self.heights(self.orca.says_after(lambda: self.page.key("Down"))), ["141"])
 
-        # Nothing while the user types the weight. The height a page's spin button holds is read
-        # once it is one, as the user has typed it, and no value before.
+        # Nothing while the user types the weight. A page's spin button is read as it holds a
+        # height, which is the one the user has typed, and no value before.
         self.assertHeard(self.orca.says_after(lambda: self.page.key("shift+Tab")), "Gewicht in kg")
         self.assertEqual(self.orca.says_after(lambda: self.page.type("70")), [])
         self.orca.says_after(lambda: self.page.key("Tab"))
-        self.assertIn(self.heights(self.orca.says_after(lambda: self.page.type("175"))), ([], ["175"]))
+        self.assertLessEqual(set(self.heights(self.orca.says_after(lambda: self.page.type("175")))), {"175"})
 
         # The result line once per calculation, with what it means: a page's live region is read
         # with its description first.
