@@ -115,7 +115,7 @@ class Orca:
 
 
 class Listening:
-    """What a screen reader test case asks of what was said."""
+    """What a screen reader test case asks of what its Orca (`self.orca`) said."""
 
     def assertHeard(self, said, *facts):
         """Each fact said once, in this order, in whatever utterances Orca splits them."""
@@ -128,3 +128,16 @@ class Listening:
 
     def heights(self, said):
         return HEIGHT.findall(" ".join(said))
+
+    def assertBoxesAndStepsHeard(self, key):
+        """From the focus on Berechnen, with the window's `key`: each box by its name when it gets
+        the focus, also when empty; the height box with its value and its range; each step of
+        the height as its new value, once."""
+        said = self.orca.says_after(lambda: key("Tab"))
+        self.assertHeard(said, "Gewicht in kg")
+        self.assertFalse(re.search(r"\d", " ".join(said)), said)
+        said = self.orca.says_after(lambda: key("Tab"))
+        self.assertHeard(said, "Größe in cm", "Von 140 bis 200 cm")
+        self.assertEqual(self.heights(said), ["140", "140", "200"])
+        for step, height in (("Up", "141"), ("Up", "142"), ("Down", "141")):
+            self.assertEqual(self.heights(self.orca.says_after(lambda: key(step))), [height])

@@ -29,19 +29,7 @@ class ScreenReader(ProgramTestCase, Listening):
         said = self.orca.says_after(start)
         self.assertHeard(said[-2:], self.window.title, "Berechnen")
 
-        # Each box by its name when it gets the focus, also when empty; the height box with its
-        # value and its range.
-        said = self.orca.says_after(lambda: self.app.key("Tab"))
-        self.assertHeard(said, "Gewicht in kg")
-        self.assertFalse(re.search(r"\d", " ".join(said)), said)
-        said = self.orca.says_after(lambda: self.app.key("Tab"))
-        self.assertHeard(said, "Größe in cm", "Von 140 bis 200 cm")
-        self.assertEqual(self.heights(said), ["140", "140", "200"])
-
-        # Each step of the height as its new value, once.
-        self.assertEqual(self.heights(self.orca.says_after(lambda: self.app.key("Up"))), ["141"])
-        self.assertEqual(self.heights(self.orca.says_after(lambda: self.app.key("Up"))), ["142"])
-        self.assertEqual(self.heights(self.orca.says_after(lambda: self.app.key("Down"))), ["141"])
+        self.assertBoxesAndStepsHeard(self.app.key)
 
         # Nothing while the user types; no value read out as the height is typed.
         self.assertHeard(self.orca.says_after(lambda: self.app.key("shift+Tab")), "Gewicht in kg")

@@ -5,7 +5,6 @@ desktop window's (tests/e2e/screen_reader_test.py), and where a page is read oth
 says how."""
 
 import os
-import re
 import sys
 import unittest
 
@@ -33,19 +32,7 @@ class ScreenReader(unittest.TestCase, Listening):
         self.assertIn(self.window.title, " ".join(said[:-1]))
         self.assertHeard(said[-1:], "Berechnen")
 
-        # Each box by its name when it gets the focus, also when empty; the height box with its
-        # value and its range.
-        said = self.orca.says_after(lambda: self.page.key("Tab"))
-        self.assertHeard(said, "Gewicht in kg")
-        self.assertFalse(re.search(r"\d", " ".join(said)), said)
-        said = self.orca.says_after(lambda: self.page.key("Tab"))
-        self.assertHeard(said, "Größe in cm", "Von 140 bis 200 cm")
-        self.assertEqual(self.heights(said), ["140", "140", "200"])
-
-        # Each step of the height as its new value, once.
-        self.assertEqual(self.heights(self.orca.says_after(lambda: self.page.key("Up"))), ["141"])
-        self.assertEqual(self.heights(self.orca.says_after(lambda: self.page.key("Up"))), ["142"])
-        self.assertEqual(self.heights(self.orca.says_after(lambda: self.page.key("Down"))), ["141"])
+        self.assertBoxesAndStepsHeard(self.page.key)
 
         # Nothing while the user types the weight. A page's spin button is read as it holds a
         # height, which is the one the user has typed, and no value before.
