@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Korpometer on Debian 13 from a Debian 12 machine, both ways a Debian 13 user meets it:
-#  - the test command's release preset, whole, in a Debian 13 root: built with 13's compiler and
-#    Qt, its windows driven, heard by 13's Orca, packaged and held to 13's lintian;
+#  - the test command's release and web presets, whole, in a Debian 13 root: built with 13's
+#    compiler and Qt and emscripten, its windows driven (the page in 13's Chromium and WebKit),
+#    heard by 13's Orca, packaged and held to 13's lintian;
 #  - the .deb built here, on 12, installed into a clean Debian 13 root and the typical
 #    calculation driven there: the package a user downloads, on the release the user has.
 # The roots are made with debootstrap from this machine's own package archive and kept in
@@ -80,12 +81,12 @@ in_root "$user_root" offline /bin/sh -c "
     KORPOMETER=/usr/bin/korpometer KORPOMETER_WINDOW=/korpometer/Unit1Window.json \
         PYTHONPATH=/korpometer/tests:/korpometer/form dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/scenarios_test.py Calculation"
 
-echo "--- the release suite, built and run on Debian 13"
+echo "--- the release and web suites, built and run on Debian 13"
 build_root=$work/build
 [ -e "$build_root/.korpometer-complete" ] || new_root "$build_root"
 rm -rf "$build_root/korpometer"
 mkdir "$build_root/korpometer"
 # The working tree as it stands, with its history (the reproducible test copies the last commit).
 tar --exclude=./build -cf - . | tar -xf - -C "$build_root/korpometer"
-in_root "$build_root" online /bin/bash -c "cd /korpometer && source scripts/setup-debian.sh && require_preset release"
-in_root "$build_root" offline /korpometer/scripts/test.sh release
+in_root "$build_root" online /bin/bash -c "cd /korpometer && source scripts/setup-debian.sh && require_preset release && require_preset web"
+in_root "$build_root" offline /korpometer/scripts/test.sh release web

@@ -6,8 +6,8 @@
 # 32-bit Windows program likewise under 32-bit Wine (windows-i686), the whole program for
 # 64-bit ARM under qemu, its window driven too (linux-arm64), the web page: the calculation and
 # the window's rules compiled to WebAssembly and tested under Node, their results the x87's, and
-# the page driven in headless Chromium and in WebKit (web), and on Debian 12 the release suite
-# inside a Debian 13 root with the .deb built here driven on 13 too (debian-13). Name
+# the page driven in headless Chromium and in WebKit (web), and on Debian 12 the release and web
+# suites inside a Debian 13 root with the .deb built here driven on 13 too (debian-13). Name
 # presets to run only those; each installs only what it needs. `quick` is the loop to run while
 # changing things: the unit tests of the calculation, the behaviour, the window definition and
 # the Qt window (offscreen), debug-built, without the end-to-end, package and differential tests.

@@ -149,7 +149,9 @@ class TForm1 {
     showHeight() { this.Edit2.setAttribute("aria-valuenow", this.rules.position()); }
 
     // The line and what it means; told to screen readers once per calculation (a live region
-    // speaks a change of its text, so the same result again is cleared first).
+    // speaks a change of its text, so the same result again is cleared first). The guidance is
+    // the line's tooltip: on the region itself it would be the region's name, which Orca takes
+    // for all there is to say.
     showResultLine(announce) {
         const line = this.Label2.querySelector(".line");
         const guidance = document.getElementById(`${this.Label2.id}-guidance`);
@@ -160,7 +162,7 @@ class TForm1 {
         const show = () => {
             line.textContent = this.rules.resultLine();
             guidance.textContent = this.rules.guidance();
-            this.Label2.title = this.rules.guidance();
+            line.title = this.rules.guidance();
         };
         if (announce) requestAnimationFrame(show);
         else show();

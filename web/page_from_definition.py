@@ -62,8 +62,10 @@ def element(control, result_line, spinner_box):
     if name == result_line:
         # A live region: what it says is announced, its guidance with it as its description. The
         # guidance stands outside the region: screen readers tell a region's description before
-        # its text, and would tell guidance inside it twice.
-        return (f'<div{attributes} role="status" aria-describedby="{name}-guidance"><span class="line"></span></div>'
+        # its text, and would tell guidance inside it twice. The region is never without text (a
+        # zero-width space after the line): Orca 48 takes a region that is empty as the page loads
+        # for one that has none, and leaves its first change unsaid.
+        return (f'<div{attributes} role="status" aria-describedby="{name}-guidance"><span class="line"></span>&#8203;</div>'
                 f'\n  <span id="{name}-guidance" hidden></span>')
     return f"<div{attributes}>{html.escape(control['text'])}</div>"
 

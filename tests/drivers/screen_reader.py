@@ -97,12 +97,9 @@ class Orca:
     def _spoken(self):
         return SPOKEN.findall(self._log())
 
-    def says_after(self, action, quiet=1.0, timeout=15, until=None):
-        """What Orca says from `action` until it has been quiet for `quiet` seconds, once it has
-        said `until` where that is given."""
+    def says_after(self, action, quiet=1.0, timeout=15):
+        """What Orca says from `action` until it has been quiet for `quiet` seconds."""
         action()
-        if until is not None:
-            wait_for(lambda: until in " ".join(self._spoken()[self.heard:]), timeout=60, what=f"Orca to say {until!r}")
         deadline = time.monotonic() + timeout
         count, since = len(self._spoken()), time.monotonic()
         while time.monotonic() < deadline and time.monotonic() - since < quiet:

@@ -97,10 +97,11 @@ class ChromiumOnScreen(XInput):
     readers, driven with real X input. The browser's language is the page's reader's: Chromium
     takes it from its profile, and offers no translation of a page in it."""
 
-    def __init__(self, address, environment, language="de-DE"):
+    def __init__(self, address, environment, language="de-DE", window=None):
         self.address = address
         self.environment = environment
         self.language = language
+        self.table = window or WindowTable()
 
     def __enter__(self):
         self.profile = tempfile.TemporaryDirectory(prefix="korpometer-chromium-")
@@ -112,6 +113,7 @@ class ChromiumOnScreen(XInput):
             ["/usr/bin/chromium", *QUIET, *without_sandbox_as_root(), "--test-type", "--force-renderer-accessibility",
              f"--user-data-dir={self.profile.name}", f"--lang={self.language}", f"--app={self.address}"],
             env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(self._shown, timeout=60, what="the page loaded with the focus on Berechnen, on the accessibility bus")
         return self
 
     def __exit__(self, *exc):
@@ -122,6 +124,22 @@ class ChromiumOnScreen(XInput):
             self.process.kill()
             self.process.wait()
         self.profile.cleanup()
+
+    def _shown(self):
+        """Whether the browser tells screen readers that the page has loaded (its document, named
+        as the window is, no longer busy) and that the focus is on Berechnen."""
+        import pyatspi
+        application = next((a for a in pyatspi.Registry.getDesktop(0)
+                            if a is not None and a.get_process_id() == self.process.pid), None)
+        if application is None:
+            return False
+        document = pyatspi.findDescendant(application, lambda node: node is not None and
+                                          node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and node.name == self.table.title)
+        if document is None or document.getState().contains(pyatspi.STATE_BUSY):
+            return False
+        berechnen = pyatspi.findDescendant(document, lambda node: node is not None and
+                                           node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == self.table.name("Button1"))
+        return berechnen is not None and berechnen.getState().contains(pyatspi.STATE_FOCUSED)
 
 
 class WebKorpometer:

@@ -27,10 +27,10 @@ class ScreenReader(unittest.TestCase, Listening):
         self.page = web_window.ChromiumOnScreen(self.site.address, self.orca.environment)
 
     def test_what_orca_says_from_start_to_result_and_failure(self):
-        # The window's title, then the control the focus starts on.
-        said = self.orca.says_after(lambda: self.enterContext(self.page), until="Berechnen")
-        self.assertIn(self.window.title, " ".join(said[:-1]))
-        self.assertHeard(said[-1:], "Berechnen")
+        # The window's title, then the control the focus starts on (Orca 48 tells it again as
+        # the page has loaded).
+        said = " ".join(self.orca.says_after(lambda: self.enterContext(self.page)))
+        self.assertRegex(said, f"{self.window.title}.* Berechnen")
 
         self.assertBoxesAndStepsHeard(self.page.key)
 
