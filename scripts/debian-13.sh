@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Korpometer on Debian 13 from a Debian 12 machine, both ways a Debian 13 user meets it:
-#  - the test command's release and web presets, whole, in a Debian 13 root: built with 13's
-#    compiler and Qt and emscripten, its windows driven (the page in 13's Chromium and WebKit),
-#    heard by 13's Orca, packaged and held to 13's lintian;
+#  - the test command's release and web presets in a Debian 13 root: built with 13's compiler,
+#    Qt and emscripten, the windows driven (the page in 13's Chromium and WebKit), heard by 13's
+#    Orca, packaged and held to 13's lintian;
 #  - the .deb built here, on 12, installed into a clean Debian 13 root and the typical
 #    calculation driven there: the package a user downloads, on the release the user has.
 # The roots are made with debootstrap from this machine's own package archive and kept in
@@ -89,4 +89,7 @@ mkdir "$build_root/korpometer"
 # The working tree as it stands, with its history (the reproducible test copies the last commit).
 tar --exclude=./build -cf - . | tar -xf - -C "$build_root/korpometer"
 in_root "$build_root" online /bin/bash -c "cd /korpometer && source scripts/setup-debian.sh && require_preset release && require_preset web"
-in_root "$build_root" offline /korpometer/scripts/test.sh release web
+# What ships is built on 12, built again and compared there; on 13 the suites are about 13's
+# compiler, Qt, emscripten, browsers, Orca and lintian, so building everything twice once more
+# to compare the bytes is left out (it would be a tenth of the test command's time on two cores).
+in_root "$build_root" offline /usr/bin/env KORPOMETER_TEST_EXCLUDE=reproducible /korpometer/scripts/test.sh release web

@@ -11,6 +11,7 @@
 # presets to run only those; each installs only what it needs. `quick` is the loop to run while
 # changing things: the unit tests of the calculation, the behaviour, the window definition and
 # the Qt window (offscreen), debug-built, without the end-to-end, package and differential tests.
+# KORPOMETER_TEST_EXCLUDE, where set, is a pattern of test names (ctest -E) to leave out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
@@ -37,5 +38,5 @@ for preset in "${presets[@]}"; do
     cmake --preset "$preset" "${window[@]}"
     cmake --build --preset "$preset"
     # The Windows presets' tests start and stop their Wine session themselves.
-    ctest --preset "$preset"
+    ctest --preset "$preset" ${KORPOMETER_TEST_EXCLUDE:+-E "$KORPOMETER_TEST_EXCLUDE"}
 done
