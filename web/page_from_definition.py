@@ -81,6 +81,9 @@ def page(window):
         refuse(f"the tab order {window['tabOrder']} must be the definition's order of its boxes and buttons, {focusable}")
     body = "\n".join("  " + element(c, result_line, spinner_box) for c in controls)
     descriptions = "\n".join("  " + described(c) for c in controls if "description" in c)
+    # The message is an alert dialog, which screen readers tell as it opens (a plain modal dialog
+    # Orca 43 leaves unsaid: the page behind it leaves the accessibility tree, and with it the
+    # focus Orca knew). Its caption is the dialog's name, and is not read again as its text.
     return f"""<!DOCTYPE html>
 <!-- Written from the window definition by web/page_from_definition.py at build time. -->
 <html lang="de">
