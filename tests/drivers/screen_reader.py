@@ -21,8 +21,8 @@ from drivers.waiting import wait_for
 # Each utterance in Orca's debug log: "SPEECH OUTPUT: 'text'" and then the voice, right after the
 # text in Orca 43 ("'text'{...}"), after a space in Orca 48 ("'text' {...}").
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-# Orca's settings as a user who has turned key echo off, so that every utterance is the
-# program's, and reading a page aloud as it loads, so that Orca tells what has the focus.
+# Orca's settings as a user who has turned off key echo (so that every utterance is the
+# program's) and reading a page aloud as it loads (so that Orca tells what has the focus).
 SETTINGS = {"general": {"enableKeyEcho": False, "sayAllOnLoad": False}, "pronunciations": {}, "keybindings": {},
             "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}}}
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"}
