@@ -67,6 +67,21 @@ void TUpDown::mouseReleaseEvent(QMouseEvent* event) {
     update();
 }
 
+// The window no longer active (another window in front, a message) or the arrows hidden: a press
+// still held was taken away, and ends as a release elsewhere.
+bool TUpDown::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) {
+        arrows_.takenAway();
+        update();
+    }
+    return QWidget::event(event);
+}
+
+void TUpDown::hideEvent(QHideEvent* event) {
+    arrows_.takenAway();
+    QWidget::hideEvent(event);
+}
+
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
     if (watched != boxText_.box) return false;
     switch (event->type()) {

@@ -97,8 +97,8 @@ LRESULT TUpDown::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         arrows_.release(arrowAt(lParam));
         ReleaseCapture();
         break;
-    case WM_CAPTURECHANGED: // taken away mid-press (a message box, say): as if released elsewhere
-        arrows_.release(Arrow::None);
+    case WM_CAPTURECHANGED: // taken away mid-press (a message box, another window, say)
+        arrows_.takenAway();
         break;
     case WM_TIMER:
         if (wParam == kRepeatTimer) arrows_.tick();

@@ -57,6 +57,19 @@ TEST_F(ArrowButtonsTest, ReleasedElsewhereNoStep) {
     EXPECT_FALSE(timer.running);
 }
 
+// Taken away mid-press, held or repeating: the hold ends and nothing more steps, not even a
+// later release over the arrow.
+TEST_F(ArrowButtonsTest, APressTakenAwayEndsAsAReleaseElsewhere) {
+    arrows.press(Arrow::Up);
+    arrows.tick();
+    arrows.takenAway();
+    EXPECT_FALSE(timer.running);
+    EXPECT_FALSE(arrows.looksPressed(Arrow::Up));
+    arrows.tick();
+    arrows.release(Arrow::Up);
+    EXPECT_EQ(steps, std::vector{Arrow::Up});
+}
+
 // Back over the held arrow before the release, the click counts again.
 TEST_F(ArrowButtonsTest, LeavingAndComingBackStillSteps) {
     arrows.press(Arrow::Down);

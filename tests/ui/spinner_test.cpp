@@ -210,6 +210,19 @@ private slots:
         QCOMPARE(height()->text().toInt(), reached); // released: no more steps
     }
 
+    // Another window brought to the front mid-press: the hold ends as a release elsewhere, so
+    // neither the repeat nor a release that still comes over the arrow steps.
+    void aPressTakenAwayStepsNoMore() {
+        QTest::mousePress(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::qWait(700); // a hold still running would have stepped at 300 and 575 ms
+        QTest::mouseRelease(spinner(), Qt::LeftButton, Qt::NoModifier, kUpArrow);
+        QCOMPARE(height()->text(), QStringLiteral("140"));
+    }
+
     void pointerEnteringTheWeightBoxClearsTheResultOnce() {
         calculate();
         QTest::mouseMove(&window_->form(), QPoint(20, 20));

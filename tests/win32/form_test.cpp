@@ -96,6 +96,24 @@ TEST_F(Win32FormTest, ThePointerInTheWeightBoxClearsLineAndTooltip) {
     EXPECT_EQ(tooltipOf(resultLine), L"");
 }
 
+// Another window takes the mouse mid-press: the hold ends as a release elsewhere, so neither the
+// repeat nor a release that still comes over the arrow steps.
+TEST_F(Win32FormTest, APressTakenAwayStepsNoMore) {
+    const HWND spinner = at(kUpDown1);
+    ASSERT_NE(spinner, nullptr);
+    const LPARAM upArrow = MAKELPARAM(kUpDown1.bounds.width / 2, kUpDown1.bounds.height / 4);
+    SendMessageW(spinner, WM_LBUTTONDOWN, MK_LBUTTON, upArrow);
+    SetCapture(at(kEdit1));
+    // A hold still running would have stepped at 300 and 575 ms.
+    for (const DWORD until = GetTickCount() + 700; GetTickCount() < until; Sleep(10)) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    ReleaseCapture();
+    SendMessageW(spinner, WM_LBUTTONUP, 0, upArrow);
+    EXPECT_EQ(WindowText(at(kEdit2)), L"140");
+}
+
 TEST_F(Win32FormTest, ARegionalSettingsChangeIsReadForTheNextCalculation) {
     EXPECT_EQ(calculate(L"72,5", L"175"), Utf16("Dein BMI beträgt: 24"));
     userSettings = korpometer::test::kEnglish;

@@ -37,6 +37,9 @@ public:
     void release(Arrow at);
     // The second press of a double click: it steps at once, and its release does not.
     void doubleClick(Arrow at);
+    // The press was taken away before its release (the window lost, the pointer's capture
+    // ended, the press cancelled): it ends as a release elsewhere, with no step.
+    void takenAway() { release(Arrow::None); }
     // The repeat timer fired.
     void tick();
 
