@@ -24,8 +24,10 @@ KINDS = {"TImage": "Picture", "TLabel": "Label", "TLiveLabel": "Label", "QLabel"
 # The controls both windows' code works with: a definition without one of them is refused here,
 # rather than as a compiler's puzzle or a window without it.
 CONTROLS = ("Image1", "Label1", "Label2", "Label3", "Label4", "Edit1", "Edit2", "UpDown1", "Button1", "Button2")
-# The box the spinner steps (both windows bind them): it tells the height's range as the spinner does.
+# The box the spinner steps (every window binds them): it tells the height's range as the spinner does.
 SPINNER_BOX = "Edit2"
+# The label that shows the result line, and tells screen readers of each new one.
+RESULT_LINE = "Label2"
 
 
 def refuse(source, why):
@@ -108,7 +110,7 @@ def control(source, widget, tab_stops):
 
 def window_table(source, form, widgets, tab_stops):
     """The window as data, for the end-to-end tests and the web page: {"title", "clientArea": [x,
-    y, width, height], "controls", "tabOrder"}, each control {"control", "kind", "text", "place":
+    y, width, height], "controls", "tabOrder", "resultLine"}, each control {"control", "kind", "text", "place":
     [x, y, width, height]} and, where it has them, the "name" screen readers call it, its
     "description", its "font" {"family", "pixelSize"}, "rightAligned", a picture's resource
     "picture", a push button's "face" {"face", "text"} as [red, green, blue], and the spinner's
@@ -142,7 +144,7 @@ def window_table(source, form, widgets, tab_stops):
     rect = properties(form)["geometry"].find("rect")
     return {"title": string(properties(form), "windowTitle"),
             "clientArea": [int(rect.findtext(k)) for k in ("x", "y", "width", "height")],
-            "controls": controls, "tabOrder": tab_stops}
+            "controls": controls, "tabOrder": tab_stops, "resultLine": RESULT_LINE}
 
 
 def range_told(source, spinner):

@@ -45,7 +45,24 @@ class TForm1 {
         this.Edit2.addEventListener("input", () => this.showHeight());
         this.Edit2.addEventListener("wheel", (event) => this.wheel(event, 0), { passive: false });
         this.UpDown1.addEventListener("wheel", (event) => this.wheel(event, 1), { passive: false });
+        // The press on the arrows comes as a mouse event, which counts the clicks of a double
+        // click; the pointer's capture keeps its moves and its release coming to the arrows.
+        this.UpDown1.addEventListener("pointerdown", (event) => {
+            if (event.button === 0) this.UpDown1.setPointerCapture(event.pointerId);
+        });
         this.UpDown1.addEventListener("mousedown", (event) => this.arrowPressed(event));
+        this.UpDown1.addEventListener("pointermove", (event) => this.arrowMoved(event));
+        this.UpDown1.addEventListener("pointerup", (event) => this.arrowReleased(event));
+        for (const [target, type] of [[this.UpDown1, "lostpointercapture"], [this.UpDown1, "pointercancel"], [window, "blur"]])
+            target.addEventListener(type, () => this.pressTakenAway());
+        document.addEventListener("visibilitychange", () => {
+            if (document.hidden) this.pressTakenAway();
+        });
+        // A press on what takes no focus (a caption, the picture, the window's background, the
+        // message's own face) leaves the focus where it was, as in a desktop window.
+        document.addEventListener("mousedown", (event) => {
+            if (!event.target.closest("button, input")) event.preventDefault();
+        });
         window.addEventListener("languagechange", () => this.rules.setSeparators(...separators()));
         window.addEventListener("focus", () => this.focusFirstWhereNone());
         this.wireMessage();
@@ -115,22 +132,29 @@ class TForm1 {
                                           Math.floor(event.clientX - place.left), Math.floor(event.clientY - place.top));
     }
 
-    // The left button on the arrows: never the focus; the pointer followed until it is let go.
+    // The left button on the arrows: never the focus; the pointer followed, captured by the
+    // arrows, until it is let go or the press is taken away.
     arrowPressed(event) {
         if (event.button !== 0) return;
         event.preventDefault();
         if (event.detail === 2) this.rules.doubleClick(this.arrowAt(event));
         else this.rules.press(this.arrowAt(event));
-        const moved = (e) => { this.rules.moveTo(this.arrowAt(e)); this.showArrows(); };
-        const released = (e) => {
-            if (e.button !== 0) return;
-            document.removeEventListener("mousemove", moved);
-            document.removeEventListener("mouseup", released);
-            this.rules.release(this.arrowAt(e));
-            this.showArrows();
-        };
-        document.addEventListener("mousemove", moved);
-        document.addEventListener("mouseup", released);
+        this.showArrows();
+    }
+
+    arrowMoved(event) {
+        this.rules.moveTo(this.arrowAt(event));
+        this.showArrows();
+    }
+
+    arrowReleased(event) {
+        if (event.button !== 0) return;
+        this.rules.release(this.arrowAt(event));
+        this.showArrows();
+    }
+
+    pressTakenAway() {
+        this.rules.takenAway();
         this.showArrows();
     }
 
@@ -181,11 +205,13 @@ class TForm1 {
         const close = () => this.message.close();
         this.message.querySelector(".ok").addEventListener("click", close);
         this.message.querySelector(".close").addEventListener("click", close);
+        // The focus stays on OK while the message is open: Tab and Shift+Tab go nowhere, and a
+        // press anywhere takes no focus (above). Enter closes it wherever the focus is; Space
+        // presses OK as it presses any button.
         this.message.addEventListener("keydown", (event) => {
-            if (event.key === "Enter") {
-                event.preventDefault();
-                close();
-            }
+            if (event.key !== "Enter" && event.key !== "Tab") return;
+            event.preventDefault();
+            if (event.key === "Enter") close();
         });
         this.message.addEventListener("close", () => {
             if (this.focusBefore) this.focusBefore.focus();

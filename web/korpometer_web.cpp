@@ -91,6 +91,7 @@ public:
     void moveTo(int arrow) { arrows_.moveTo(ArrowOf(arrow)); }
     void release(int arrow) { arrows_.release(ArrowOf(arrow)); }
     void doubleClick(int arrow) { arrows_.doubleClick(ArrowOf(arrow)); }
+    void takenAway() { arrows_.takenAway(); }
     void tick() { arrows_.tick(); }
     bool looksPressed(int arrow) const { return arrows_.looksPressed(ArrowOf(arrow)); }
     static int arrowAt(int width, int height, int x, int y) { return NumberOf(korpometer::ArrowAt({width, height}, {x, y})); }
@@ -159,6 +160,7 @@ EMSCRIPTEN_BINDINGS(korpometer) {
         .function("moveTo", &WindowRules::moveTo)
         .function("release", &WindowRules::release)
         .function("doubleClick", &WindowRules::doubleClick)
+        .function("takenAway", &WindowRules::takenAway)
         .function("tick", &WindowRules::tick)
         .function("looksPressed", &WindowRules::looksPressed)
         .class_function("arrowAt", &WindowRules::arrowAt)

@@ -62,17 +62,16 @@ def element(control, result_line, spinner_box):
     if name == result_line:
         # A live region: what it says is announced, its guidance with it as its description. The
         # guidance stands outside the region: screen readers tell a region's description before
-        # its text, and would tell guidance inside it twice. The region is never without text (a
-        # zero-width space after the line): Orca 48 takes a region that is empty as the page loads
-        # for one that has none, and leaves its first change unsaid.
-        return (f'<div{attributes} role="status" aria-describedby="{name}-guidance"><span class="line"></span>&#8203;</div>'
+        # its text, and would tell guidance inside it twice. The region is never without text to
+        # screen readers (form.css: RESULT_LINE_NEVER_EMPTY).
+        return (f'<div{attributes} role="status" aria-describedby="{name}-guidance"><span class="line"></span></div>'
                 f'\n  <span id="{name}-guidance" hidden></span>')
     return f"<div{attributes}>{html.escape(control['text'])}</div>"
 
 
 def page(window):
     controls = window["controls"]
-    result_line = next(c["control"] for c in controls if c["kind"] == "Label" and not c["text"])
+    result_line = window["resultLine"]
     spinner = next(c for c in controls if c["kind"] == "UpDown")
     spinner_box = dict(next(c for c in controls if c["control"] == spinner["box"]), range=spinner["range"])
     # The page's boxes and buttons stand in the tab order: the Tab key, and the shell, go by it.
@@ -106,7 +105,7 @@ def page(window):
 {descriptions}
 </main>
 <dialog id="message" role="alertdialog" aria-labelledby="message-caption" aria-describedby="message-text">
-  <div class="caption"><span id="message-caption" aria-hidden="true">{html.escape(window["title"])}</span><button type="button" class="close" aria-label="Schließen">×</button></div>
+  <div class="caption"><span id="message-caption" aria-hidden="true">{html.escape(window["title"])}</span><button type="button" class="close" aria-label="Schließen" tabindex="-1">×</button></div>
   <p id="message-text"></p>
   <div class="buttons"><button type="button" class="ok" accesskey="o"><u>O</u>K</button></div>
 </dialog>
@@ -131,7 +130,7 @@ def style(window):
         left, top, w, h = c["place"]
         declarations = [f"left: {left}px", f"top: {top}px"]
         # The result line sizes itself to its text, growing right and down from its corner.
-        if not (c["kind"] == "Label" and not c["text"]):
+        if c["control"] != window["resultLine"]:
             declarations += [f"width: {w}px", f"height: {h}px"]
         if "font" in c:
             declarations += [f'font-family: "{c["font"]["family"]}", {FALLBACK}', f'font-size: {c["font"]["pixelSize"]}px']
@@ -140,6 +139,10 @@ def style(window):
         if "face" in c:
             declarations += [f"background: {colour(c['face']['face'])}", f"color: {colour(c['face']['text'])}"]
         rules.append(f"#{c['control']} {{ {'; '.join(declarations)}; }}")
+    # The result line is never without text to screen readers: Orca 48 takes a live region that
+    # is empty as the page loads for one that has none, and leaves its first change unsaid. A
+    # zero-width space drawn after it is told with it, yet neither shown nor copied.
+    rules.append(f'#{window["resultLine"]}::after {{ content: "\\200B"; }}')
     return "\n".join(rules) + "\n"
 
 

@@ -34,7 +34,7 @@ ROLES = {"PushButton": ("button",), "Edit": ("textbox", "spinbutton"), "UpDown":
 KEYS = {"Tab": ("Tab", "Tab", 9), "Return": ("Enter", "Enter", 13), "KP_Enter": ("Enter", "NumpadEnter", 13),
         "End": ("End", "End", 35), "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
         "BackSpace": ("Backspace", "Backspace", 8), "Escape": ("Escape", "Escape", 27), "a": ("a", "KeyA", 65),
-        "q": ("q", "KeyQ", 81)}
+        "q": ("q", "KeyQ", 81), "space": (" ", "Space", 32)}
 MODIFIERS = {"alt": 1, "ctrl": 2, "meta": 4, "shift": 8}
 # The same keys as WebDriver's, for WebKit.
 WEBDRIVER_KEYS = {"Tab": Keys.TAB, "Return": Keys.RETURN, "KP_Enter": Keys.ENTER, "End": Keys.END, "Up": Keys.UP,
@@ -227,13 +227,35 @@ class WebKorpometer:
             self._mouse("mousePressed", point, "left", click, 1)
             self._mouse("mouseReleased", point, "left", click, 0)
 
-    def hold(self, point, seconds, release_at):
-        import time
+    def press(self, point):
+        """The left button pressed at a point, and held."""
         self._mouse("mouseMoved", point)
         self._mouse("mousePressed", point, "left", 1, 1)
+
+    def release(self, point):
+        """The held left button moved to a point and let go there."""
+        self._mouse("mouseMoved", point, "left", 0, 1)
+        self._mouse("mouseReleased", point, "left", 1, 0)
+
+    def hold(self, point, seconds, release_at):
+        import time
+        self.press(point)
         time.sleep(seconds)
-        self._mouse("mouseMoved", release_at, "left", 0, 1)
-        self._mouse("mouseReleased", release_at, "left", 1, 0)
+        self.release(release_at)
+
+    def take_away(self, seconds):
+        """Another tab brought to the front for a while, as a user does mid-press, then the page's
+        again. Whether the page saw itself taken away (hidden, or without the focus)."""
+        self._script("window.takenAway = false; const seen = () => { window.takenAway = true; };"
+                     "window.addEventListener('blur', seen); document.addEventListener('visibilitychange', seen);")
+        import time
+        page = self.browser.current_window_handle
+        self.browser.switch_to.new_window("tab")
+        time.sleep(seconds)
+        self.browser.close()
+        self.browser.switch_to.window(page)
+        self.cdp("Page.bringToFront")
+        return self._script("return window.takenAway")
 
     def hover(self, control):
         """The pointer from outside the window onto the control."""
@@ -283,6 +305,13 @@ class WebKorpometer:
     def focused(self, control):
         return self.call(control, "return element === document.activeElement;")
 
+    def focused_name(self):
+        """The role and name of what has the keyboard focus, as screen readers are told: the
+        innermost node that says it is focused (the document says so too)."""
+        focused = [node for node in self.cdp("Accessibility.getFullAXTree")["nodes"]
+                   if any(p["name"] == "focused" and p["value"].get("value") for p in node.get("properties", []))]
+        return (focused[-1]["role"]["value"], focused[-1].get("name", {}).get("value", "")) if focused else None
+
     def text(self, box):
         return self.call(box, "return element.value;")
 
@@ -295,6 +324,15 @@ class WebKorpometer:
         target = self.cdp("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]["objectId"]
         return self.cdp("Runtime.callFunctionOn", objectId=target, returnByValue=True,
                         functionDeclaration="function() { return this.querySelector('.line').textContent; }")["result"]["value"]
+
+    def result_line_copied(self):
+        """What copying the whole result line takes: the page's selection of it, as text."""
+        node = self.result_line_node()
+        target = self.cdp("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]["objectId"]
+        return self.cdp("Runtime.callFunctionOn", objectId=target, returnByValue=True,
+                        functionDeclaration="function() { getSelection().selectAllChildren(this); "
+                                            "const copied = getSelection().toString(); getSelection().removeAllRanges(); "
+                                            "return copied; }")["result"]["value"]
 
     def result_line_description(self):
         return self.result_line_node().get("description", {}).get("value", "")

@@ -15,6 +15,7 @@ class WindowTable:
         self.title = window["title"]
         self.client_area = tuple(window["clientArea"])
         self.controls = {control["control"]: control for control in window["controls"]}
+        self.result_line = window["resultLine"]
 
     def name(self, control):
         """What screen readers call the control (Edit1: "Gewicht in kg")."""
@@ -34,11 +35,8 @@ class WindowTable:
         return [name for name, control in self.controls.items() if control["kind"] == kind]
 
     def captions(self):
-        """The texts of the labels that have one; the one label without is the result line."""
-        return [self.text(label) for label in self.of_kind("Label") if self.text(label)]
-
-    def result_line(self):
-        return next(label for label in self.of_kind("Label") if not self.text(label))
+        """The texts of the labels but the result line."""
+        return [self.text(label) for label in self.of_kind("Label") if label != self.result_line]
 
     def named(self):
         """Every control screen readers call by a name, with its name and description."""

@@ -203,7 +203,7 @@ class WineKorpometer(XInput):
         the order the window makes them."""
         kind = self.table.controls[name]["kind"]
         controls = self.main_window().named(CLASSES[kind])
-        if name == self.table.result_line():
+        if name == self.table.result_line:
             captions = self.table.captions()
             return next(c for c in controls if c.text not in captions and not c.picture)
         if kind in ("PushButton", "Label"):
@@ -214,7 +214,7 @@ class WineKorpometer(XInput):
         return self.control(name).text
 
     def result_line(self):
-        return self.text(self.table.result_line())
+        return self.text(self.table.result_line)
 
     def result_line_description(self):
         line = self.result_line()

@@ -62,7 +62,49 @@ class Calculation(scenarios.Calculation, PageTestCase):
             self.assertEqual((self.app.text("Edit1"), self.app.result_line()), ("", ""))
 
 
+    def test_the_focus_stays_on_ok_while_the_message_is_open_and_enter_or_space_closes_it(self):
+        weight_box = self.app.point_of("Edit1")
+        for close in ("Return", "space"):
+            self.app.click("Button1")
+            wait_for(self.app.message_shown, what="the message")
+            ok = ("button", "OK")
+            self.assertEqual(self.app.focused_name(), ok)
+            # Neither key goes anywhere, nor a press on the page behind or on the message's face.
+            for away in (lambda: self.app.key("Tab"), lambda: self.app.key("shift+Tab"),
+                         lambda: self.app.click(weight_box), lambda: self.app.click(self.app.message_place()[:2])):
+                away()
+                self.assertEqual(self.app.focused_name(), ok)
+            self.app.key(close)
+            wait_for(lambda: not self.app.message_shown(), what=f"{close} to close the message")
+            self.focus_becomes("Button1")
+
+    def test_the_result_line_shown_and_copied_is_exactly_the_line(self):
+        self.calculate("70", "175")
+        self.result_line_becomes(scenarios.RESULT_70_175)
+        self.assertEqual(self.app.result_line_copied(), scenarios.RESULT_70_175)
+
+
 class Spinner(scenarios.Spinner, PageTestCase):
+    def test_a_press_on_what_takes_no_focus_leaves_it_where_it_was(self):
+        left, top, width, height = self.app.geometry()
+        for where in ("Label4", "Image1", "Label1", (left + width - 5, top + height - 5)):
+            with self.subTest(where):
+                self.app.click("Edit2")
+                self.app.click(where)
+                expected = str(int(self.app.text("Edit2")) + 1)
+                self.app.key("Up")
+                self.height_becomes(expected)
+
+    def test_a_press_taken_away_steps_no_more(self):
+        up = self.app.arrow(up=True)
+        self.app.press(up)
+        # A hold still running would have stepped at 300, 575, 825 and 1050 ms.
+        self.assertTrue(self.app.take_away(seconds=1.2), "the page was not told it was taken away")
+        self.app.release(up)
+        self.assertEqual(self.app.text("Edit2"), "140")
+        self.app.click(up)  # and the arrows work as before
+        self.height_becomes("141")
+
     def test_a_double_click_makes_two_steps_and_the_wheel_over_the_arrows_none(self):
         up = self.app.arrow(up=True)
         self.app.click(up, repeat=2)
