@@ -6,6 +6,9 @@ browser language, and on a dense screen (a device scale factor of 2) it is twice
 the sharp picture."""
 
 import os
+import shutil
+import subprocess
+import tempfile
 import unittest
 
 import scenarios
@@ -20,9 +23,10 @@ GATHER_VIOLATIONS = ("window.violations = []; document.addEventListener('securit
 
 class Page(unittest.TestCase):
     scale = 1
+    folder = SITE
 
     def setUp(self):
-        self.site = self.enterContext(web_window.Site(SITE))
+        self.site = self.enterContext(web_window.Site(self.folder))
         self.browser = web_window.chromium(scale=self.scale)
         self.addCleanup(self.browser.quit)
         self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": GATHER_VIOLATIONS})
@@ -43,6 +47,57 @@ class Offline(Page):
         self.browser.refresh()
         wait_for(lambda: self.browser.execute_script("return document.documentElement.dataset.ready !== undefined"),
                  timeout=30, what="the page ready without the network")
+        self.app.type_into("Edit1", "70")
+        self.app.type_into("Edit2", "175")
+        self.app.click("Button1")
+        wait_for(lambda: self.app.result_line() == scenarios.RESULT_70_175, what="the result line")
+
+
+class Update(Page):
+    """A returning visitor gets a new build: the page's folder is served from a copy, whose files
+    the browser's own cache may take as fresh for a long while (they were last changed years
+    ago, and the server says nothing of caching), and a changed build is then served there."""
+
+    def setUp(self):
+        copy = tempfile.TemporaryDirectory(prefix="korpometer-site-")
+        self.addCleanup(copy.cleanup)
+        self.folder = os.path.join(copy.name, "site")
+        shutil.copytree(SITE, self.folder)
+        for file in os.listdir(self.folder):
+            os.utime(os.path.join(self.folder, file), (1577836800, 1577836800))  # 2020-01-01
+        super().setUp()
+
+    def serve_a_changed_build(self):
+        """A build whose shell differs, its service worker written as the build writes it."""
+        with open(os.path.join(self.folder, "korpometer.js"), "a", encoding="utf-8") as shell:
+            shell.write('document.documentElement.dataset.build = "changed";\n')
+        source = os.environ["KORPOMETER_SOURCE"]
+        subprocess.run(["cmake", f"-DSITE={self.folder}", f"-DKEPT={os.environ['KORPOMETER_WEB_KEPT']}",
+                        f"-DTEMPLATE={source}/web/sw.js.in", "-P", f"{source}/web/WriteServiceWorker.cmake"], check=True)
+
+    def ready(self):
+        return self.browser.execute_script("return document.documentElement.dataset.ready !== undefined")
+
+    def kept_builds(self):
+        return self.browser.execute_async_script("const done = arguments[0]; caches.keys().then(done);")
+
+    def test_a_changed_build_runs_after_a_reload_or_two_and_then_offline(self):
+        wait_for(self.kept_for_offline, timeout=30, what="the first build's files kept for offline use")
+        first = self.kept_builds()
+        self.serve_a_changed_build()
+        for reload in (1, 2):
+            self.browser.refresh()
+            wait_for(self.ready, timeout=30, what=f"the page ready after reload {reload}")
+            if self.browser.execute_script("return document.documentElement.dataset.build") == "changed":
+                break
+            # The reload found the new service worker: it keeps the new build, and the old one goes.
+            wait_for(lambda: self.kept_builds() not in ([], first) and len(self.kept_builds()) == 1, timeout=30,
+                     what="the changed build kept in place of the first")
+        self.assertEqual(self.browser.execute_script("return document.documentElement.dataset.build"), "changed")
+        self.site.__exit__()
+        self.browser.refresh()
+        wait_for(self.ready, timeout=30, what="the changed build ready without the network")
+        self.assertEqual(self.browser.execute_script("return document.documentElement.dataset.build"), "changed")
         self.app.type_into("Edit1", "70")
         self.app.type_into("Edit2", "175")
         self.app.click("Button1")
