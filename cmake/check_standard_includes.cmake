@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by korpometer_standard_library_only (cmake -P): asks the compiler (-H) for the headers each
-# source includes and fails where a project file includes a header that is neither the
+# source, or header on its own, includes and fails where a project file includes a header that is neither the
 # project's own nor the C++ standard library's.
 
 # Where the standard library's own headers are: the folder the compiler finds <version> in.
@@ -19,7 +19,11 @@ endforeach()
 
 set(offences "")
 foreach(source IN LISTS SOURCES)
-  execute_process(COMMAND "${COMPILER}" ${STANDARD} ${include_flags} -H -fsyntax-only "${source}"
+  set(language "")
+  if(source MATCHES "\\.h$")
+    set(language -x c++)
+  endif()
+  execute_process(COMMAND "${COMPILER}" ${STANDARD} ${include_flags} ${language} -H -fsyntax-only "${source}"
                   ERROR_VARIABLE trace RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${source} does not compile:\n${trace}")
