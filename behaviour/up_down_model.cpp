@@ -46,6 +46,7 @@ void UpDownModel::step(Arrow direction) {
     if (direction == Arrow::None) return;
     const int current = readPosition();
     const int next = direction == Arrow::Up ? std::min(current + 1, maximum_) : std::max(current - 1, minimum_);
+    box_->setText(std::to_string(current));
     bool allowChange = true;
     if (changing_) changing_(allowChange);
     if (allowChange && next != position_) {
@@ -53,8 +54,6 @@ void UpDownModel::step(Arrow direction) {
         writePosition();
     }
 }
-
-void UpDownModel::showPositionInBox() { box_->setText(std::to_string(readPosition())); }
 
 void UpDownModel::writePosition() { box_->setText(std::to_string(position_)); }
 

@@ -106,7 +106,7 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
         const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
         const Arrow direction = korpometer::WheelStep(korpometer::WheelOver::HeightBox, {turn.y(), turn.x()});
         if (direction != Arrow::None) step(direction);
-        return true;
+        return korpometer::WheelGoesNoFurther(korpometer::WheelOver::HeightBox);
     }
     default:
         return false;

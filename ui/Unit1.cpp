@@ -64,7 +64,7 @@ void TForm1::Edit1MouseEnter(QObject* /*Sender*/) {
     showResultLine();
 }
 
-void TForm1::UpDown1Changing(QObject* /*Sender*/, bool& /*AllowChange*/) { ui_->UpDown1->model().showPositionInBox(); }
+void TForm1::UpDown1Changing(QObject* /*Sender*/, bool& /*AllowChange*/) {}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Edit1 && event->type() == QEvent::Enter) Edit1MouseEnter(ui_->Edit1);

@@ -30,7 +30,8 @@ public:
     void Button2Click(QObject* Sender);
     // The pointer entered the weight box: the last result goes.
     void Edit1MouseEnter(QObject* Sender);
-    // Before each step of the height spinner: the box shows the spinner's position.
+    // Before each step of the height spinner, its box showing the position as read: clearing
+    // AllowChange would hold the step back; Korpometer lets every step go ahead.
     void UpDown1Changing(QObject* Sender, bool& AllowChange);
 
 protected:

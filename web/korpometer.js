@@ -10,15 +10,21 @@ function separators() {
     try {
         const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
         const part = (type) => (parts.find((p) => p.type === type) || { value: "" }).value;
-        return [part("decimal"), part("group")];
+        return { decimal: part("decimal"), thousands: part("group") };
     } catch (error) {
-        return ["", ""];
+        return { decimal: "", thousands: "" };
     }
 }
 
+// The keys the height box hands to the spinner, by the names the browser gives them.
+function keyOf(library, name) {
+    return name === "ArrowUp" ? library.Key.Up : name === "ArrowDown" ? library.Key.Down : library.Key.Other;
+}
+
 class TForm1 {
-    constructor(module) {
+    constructor(library) {
         const named = (name) => document.getElementById(name);
+        this.library = library;
         this.Button1 = named("Button1");
         this.Button2 = named("Button2");
         this.Edit1 = named("Edit1");
@@ -33,8 +39,8 @@ class TForm1 {
         const range = { minimum: Number(this.Edit2.getAttribute("aria-valuemin")),
                         maximum: Number(this.Edit2.getAttribute("aria-valuemax")),
                         position: Number(this.Edit2.getAttribute("aria-valuenow")) };
-        this.rules = new module.WindowRules(this, range.minimum, range.maximum, range.position, ...separators());
-        const ring = module.focusRing();
+        this.rules = new library.WindowRules(this, range.minimum, range.maximum, range.position, separators());
+        const ring = library.focusRing();
         document.documentElement.style.setProperty("--focus-ring-width", `${ring.width}px`);
         document.documentElement.style.setProperty("--focus-ring-offset", `${-(ring.inset + ring.width)}px`);
 
@@ -43,15 +49,17 @@ class TForm1 {
         this.Edit1.addEventListener("mouseenter", () => this.Edit1MouseEnter(this.Edit1));
         this.Edit2.addEventListener("keydown", (event) => this.heightKey(event));
         this.Edit2.addEventListener("input", () => this.showHeight());
-        this.Edit2.addEventListener("wheel", (event) => this.wheel(event, 0), { passive: false });
-        this.UpDown1.addEventListener("wheel", (event) => this.wheel(event, 1), { passive: false });
+        this.Edit2.addEventListener("wheel", (event) => this.wheel(event, library.WheelOver.HeightBox), { passive: false });
+        this.UpDown1.addEventListener("wheel", (event) => this.wheel(event, library.WheelOver.Spinner), { passive: false });
         // The press on the arrows comes as a mouse event, which counts the clicks of a double
         // click; the pointer's capture keeps its moves and its release coming to the arrows.
         this.UpDown1.addEventListener("pointerdown", (event) => {
             if (event.button === 0) this.UpDown1.setPointerCapture(event.pointerId);
         });
         this.UpDown1.addEventListener("mousedown", (event) => this.arrowPressed(event));
-        this.UpDown1.addEventListener("pointermove", (event) => this.arrowMoved(event));
+        this.UpDown1.addEventListener("pointermove", (event) => {
+            if (this.UpDown1.hasPointerCapture(event.pointerId)) this.arrowMoved(event);
+        });
         this.UpDown1.addEventListener("pointerup", (event) => this.arrowReleased(event));
         for (const [target, type] of [[this.UpDown1, "lostpointercapture"], [this.UpDown1, "pointercancel"], [window, "blur"]])
             target.addEventListener(type, () => this.pressTakenAway());
@@ -63,7 +71,7 @@ class TForm1 {
         document.addEventListener("mousedown", (event) => {
             if (!event.target.closest("button, input")) event.preventDefault();
         });
-        window.addEventListener("languagechange", () => this.rules.setSeparators(...separators()));
+        window.addEventListener("languagechange", () => this.rules.setSeparators(separators()));
         window.addEventListener("focus", () => this.focusFirstWhereNone());
         this.wireMessage();
         this.focusFirstWhereNone();
@@ -71,11 +79,6 @@ class TForm1 {
 
     // --- what the behaviour library asks of the page ------------------------------------
 
-    heightText() { return this.Edit2.value; }
-    setHeightText(text) {
-        this.Edit2.value = text;
-        this.showHeight();
-    }
     startRepeat(intervalMs) {
         this.stopRepeat();
         this.repeat = setInterval(() => this.tick(), intervalMs);
@@ -84,14 +87,20 @@ class TForm1 {
         clearInterval(this.repeat);
         this.repeat = null;
     }
+    // Before each step of the height spinner: whether it may go ahead.
+    changing() {
+        const change = { AllowChange: true };
+        this.UpDown1Changing(this.UpDown1, change);
+        return change.AllowChange;
+    }
 
     // --- the handlers ------------------------------------------------------------------------
 
     // "Berechnen": the result line, or the message that a number is missing.
     Button1Click(Sender) {
-        const message = this.rules.calculate(this.Edit1.value, this.Edit2.value);
-        if (message) this.showMessage(message);
-        else this.showResultLine(true);
+        const calculated = this.rules.calculate(this.Edit1.value, this.Edit2.value);
+        if (calculated.showMessage) this.showMessage(calculated.message);
+        else this.showResultLine(calculated.result, calculated.announce);
     }
 
     // "Beenden": ends the program. A page may close only a window it was opened in alone; where
@@ -105,31 +114,36 @@ class TForm1 {
     }
 
     // The pointer entered the weight box: the last result goes.
-    Edit1MouseEnter(Sender) {
-        this.rules.clearResult();
-        this.showResultLine(false);
-    }
+    Edit1MouseEnter(Sender) { this.showResultLine(this.rules.clearResult(), false); }
 
-    // Before each step of the height spinner: the box shows the spinner's position.
-    UpDown1Changing(Sender, AllowChange) { this.rules.showPositionInBox(); }
+    // Before each step of the height spinner, its box showing the position as read: clearing
+    // change.AllowChange would hold the step back; Korpometer lets every step go ahead.
+    UpDown1Changing(Sender, change) {}
 
     // --- events handed to the behaviour library --------------------------------------------
 
     heightKey(event) {
-        if (this.rules.key(event.key, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey)) event.preventDefault();
+        const held = { shift: event.shiftKey, control: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
+        this.answered(event, this.rules.key(keyOf(this.library, event.key), held, this.Edit2.value));
     }
 
-    // One step per wheel event over the height box, whatever its size; the page does not scroll
-    // under it. DOM wheels count towards the user; the library's turns away from the user.
+    // One step per wheel event over the height box, whatever its size. DOM wheels count towards
+    // the user; the library's turns away from the user.
     wheel(event, over) {
-        this.rules.wheel(over, -Math.sign(event.deltaY), -Math.sign(event.deltaX));
-        if (over === 0) event.preventDefault();
+        const turn = { vertical: -Math.sign(event.deltaY), horizontal: -Math.sign(event.deltaX) };
+        this.answered(event, this.rules.wheel(over, turn, this.Edit2.value));
     }
 
-    arrowAt(event) {
+    answered(event, answer) {
+        if (answer.goesNoFurther) event.preventDefault();
+        this.showSpinner(answer.spinner);
+    }
+
+    // The pointer in the spinner, in whole CSS pixels from its corner.
+    pointerIn(event) {
         const place = this.UpDown1.getBoundingClientRect();
-        return module.WindowRules.arrowAt(Math.round(place.width), Math.round(place.height),
-                                          Math.floor(event.clientX - place.left), Math.floor(event.clientY - place.top));
+        return { width: Math.round(place.width), height: Math.round(place.height),
+                 x: Math.floor(event.clientX - place.left), y: Math.floor(event.clientY - place.top) };
     }
 
     // The left button on the arrows: never the focus; the pointer followed, captured by the
@@ -137,59 +151,46 @@ class TForm1 {
     arrowPressed(event) {
         if (event.button !== 0) return;
         event.preventDefault();
-        if (event.detail === 2) this.rules.doubleClick(this.arrowAt(event));
-        else this.rules.press(this.arrowAt(event));
-        this.showArrows();
+        const press = event.detail === 2 ? this.rules.doubleClick : this.rules.press;
+        this.showSpinner(press.call(this.rules, this.pointerIn(event), this.Edit2.value));
     }
-
-    arrowMoved(event) {
-        this.rules.moveTo(this.arrowAt(event));
-        this.showArrows();
-    }
-
+    arrowMoved(event) { this.showSpinner(this.rules.moveTo(this.pointerIn(event), this.Edit2.value)); }
     arrowReleased(event) {
-        if (event.button !== 0) return;
-        this.rules.release(this.arrowAt(event));
-        this.showArrows();
+        if (event.button === 0) this.showSpinner(this.rules.release(this.pointerIn(event), this.Edit2.value));
     }
-
-    pressTakenAway() {
-        this.rules.takenAway();
-        this.showArrows();
-    }
-
-    tick() {
-        this.rules.tick();
-        this.showArrows();
-    }
+    pressTakenAway() { this.showSpinner(this.rules.takenAway(this.Edit2.value)); }
+    tick() { this.showSpinner(this.rules.tick(this.Edit2.value)); }
 
     // --- what the page shows ---------------------------------------------------------------
 
-    showArrows() {
-        this.UpDown1.querySelector(".up").classList.toggle("pressed", this.rules.looksPressed(1));
-        this.UpDown1.querySelector(".down").classList.toggle("pressed", this.rules.looksPressed(2));
+    showSpinner(spinner) {
+        if (this.Edit2.value !== spinner.heightText) this.Edit2.value = spinner.heightText;
+        this.Edit2.setAttribute("aria-valuenow", spinner.height);
+        this.UpDown1.querySelector(".up").classList.toggle("pressed", spinner.looksPressed === this.library.Arrow.Up);
+        this.UpDown1.querySelector(".down").classList.toggle("pressed", spinner.looksPressed === this.library.Arrow.Down);
     }
 
-    showHeight() { this.Edit2.setAttribute("aria-valuenow", this.rules.position()); }
+    showHeight() { this.Edit2.setAttribute("aria-valuenow", this.rules.heightIn(this.Edit2.value)); }
 
-    // The line and what it means; told to screen readers once per calculation (a live region
-    // speaks a change of its text, so the same result again is cleared first). The guidance is
-    // the line's tooltip: on the region itself it would be the region's name, which Orca takes
-    // for all there is to say.
-    showResultLine(announce) {
+    // The line and what it means. A live region speaks a change of its text, so a line to be
+    // announced is emptied first and shown in the next frame: the same result again is told
+    // too. The guidance is the line's tooltip: on the region itself it would be the region's
+    // name, which Orca takes for all there is to say.
+    showResultLine(result, announce) {
         const line = this.Label2.querySelector(".line");
         const guidance = document.getElementById(`${this.Label2.id}-guidance`);
+        const show = () => {
+            line.textContent = result.line;
+            guidance.textContent = result.guidance;
+            line.title = result.guidance;
+        };
         if (announce) {
             line.textContent = "";
             guidance.textContent = "";
+            requestAnimationFrame(show);
+        } else {
+            show();
         }
-        const show = () => {
-            line.textContent = this.rules.resultLine();
-            guidance.textContent = this.rules.guidance();
-            line.title = this.rules.guidance();
-        };
-        if (announce) requestAnimationFrame(show);
-        else show();
     }
 
     // The message as a modal dialog: nothing else of the page takes input while it is open;
@@ -221,14 +222,13 @@ class TForm1 {
     // The focus goes to the first control of the tab order that can take it where none has it.
     focusFirstWhereNone() {
         if (document.activeElement && document.activeElement !== document.body) return;
-        const first = module.WindowRules.firstFocus(this.tabOrder.map((control) => !control.disabled));
-        if (first >= 0) this.tabOrder[first].focus();
+        const first = this.library.WindowRules.firstFocus(this.tabOrder.map((control) => !control.disabled));
+        if (first.found) this.tabOrder[first.index].focus();
     }
 }
 
 // Kept for the next visit without the network: the page's own files, nothing else.
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 
-const module = await KorpometerModule();
-const Form1 = new TForm1(module);
+const Form1 = new TForm1(await KorpometerModule());
 document.documentElement.dataset.ready = "";

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The behaviour library as the web page meets it: one object for the window's rules, driven by
-// the page's events and telling the page what to show. The page keeps the boxes and the repeat
-// timer (Page, below); everything else is decided here, as in the two desktop windows.
+// the page's events and answering with what the page is to show. The page keeps the height box's
+// text, handing it in with every event that may step the spinner and taking back what the step
+// leaves there (PageBox), the repeat timer (PageTimer) and the changing handler; everything else
+// is decided here, as in the desktop windows.
 #include "korpometer/arrow_buttons.h"
 #include "korpometer/button_face.h"
 #include "korpometer/first_focus.h"
@@ -30,15 +32,19 @@ korpometer::SeparatorAnswer AnswerFromText(const std::string& utf8) {
     return korpometer::AnswerFromLocaleBytes(utf8.c_str());
 }
 
-// The height box, as the page holds it: page.heightText() and page.setHeightText(text).
+// The separators of the browser's language, as the page reads them from Intl.
+struct Separators {
+    std::string decimal;
+    std::string thousands;
+};
+
+// The height box's text for the length of one event: handed in by the page, read and written by
+// the spinner, handed back.
 class PageBox : public korpometer::SpinnerBox {
 public:
-    explicit PageBox(val page) : page_(std::move(page)) {}
-    std::string text() const override { return page_.call<std::string>("heightText"); }
-    void setText(const std::string& text) override { page_.call<void>("setHeightText", text); }
-
-private:
-    val page_;
+    std::string shown;
+    std::string text() const override { return shown; }
+    void setText(const std::string& text) override { shown = text; }
 };
 
 // The spinner's repeat timer, as the page keeps it: page.startRepeat(ms) and page.stopRepeat().
@@ -52,83 +58,142 @@ private:
     val page_;
 };
 
-// Arrows travel as numbers between the page and here: 0 neither, 1 up, 2 down.
-Arrow ArrowOf(int arrow) { return arrow == 1 ? Arrow::Up : arrow == 2 ? Arrow::Down : Arrow::None; }
-int NumberOf(Arrow arrow) { return arrow == Arrow::Up ? 1 : arrow == Arrow::Down ? 2 : 0; }
+// Where the pointer is in the spinner, in whole CSS pixels from its top left corner, and how large
+// the spinner is.
+struct PointerInSpinner {
+    int width;
+    int height;
+    int x;
+    int y;
+};
+
+// What the page shows of the spinner after an event: the height box's text, the height as screen
+// readers are told it, and which arrow looks pressed.
+struct SpinnerShown {
+    std::string heightText;
+    int height;
+    Arrow looksPressed;
+};
+
+// A key or a wheel event in the height box: whether it goes no further (the page's default for
+// it prevented), and what the spinner shows after it.
+struct InputAnswer {
+    bool goesNoFurther;
+    SpinnerShown spinner;
+};
+
+// The result line and what it means, as the page shows them.
+struct ResultShown {
+    std::string line;
+    std::string guidance;
+};
+
+// "Berechnen": the message where a number is missing, or the new result line, and whether
+// screen readers are told of it.
+struct CalculationShown {
+    bool showMessage;
+    std::string message;
+    bool announce;
+    ResultShown result;
+};
+
+// Which of the tab order takes the focus where none has it.
+struct FocusTaker {
+    bool found;
+    int index;
+};
 
 class WindowRules {
 public:
-    // page: the page's box and timer; the separators: what Intl says for the browser's language.
-    WindowRules(val page, int minimum, int maximum, int position, const std::string& decimal, const std::string& thousands)
-        : box_(page), timer_(page), numberFormat_([this] { return korpometer::SettingsFromAnswers(answers_); }),
+    // page: the page's repeat timer and changing handler; the separators: what Intl says for the
+    // browser's language.
+    WindowRules(val page, int minimum, int maximum, int position, const Separators& separators)
+        : page_(page), timer_(page), numberFormat_([this] { return korpometer::SettingsFromAnswers(answers_); }),
           arrows_(timer_, [this](Arrow arrow) { model_.step(arrow); }) {
-        setSeparators(decimal, thousands);
+        setSeparators(separators);
         model_.setMinimum(minimum);
         model_.setMaximum(maximum);
         model_.setPosition(position);
         model_.bind(box_, numberFormat_);
-        // Before each step the page's changing handler runs, as the desktop windows' do.
-        model_.onChanging([page](bool& /*allowChange*/) { page.call<void>("UpDown1Changing", page, true); });
+        // Before each step the page's changing handler runs, as the desktop windows' do, and may
+        // hold the step back.
+        model_.onChanging([this](bool& allowChange) { allowChange = page_.call<bool>("changing"); });
     }
 
     // The browser's language changed: the separators are read again.
-    void setSeparators(const std::string& decimal, const std::string& thousands) {
-        answers_ = {AnswerFromText(decimal), AnswerFromText(thousands)};
+    void setSeparators(const Separators& separators) {
+        answers_ = {AnswerFromText(separators.decimal), AnswerFromText(separators.thousands)};
         numberFormat_.reread();
     }
 
-    // "Berechnen": the message to show, or "" where the result line is new (and to be announced).
-    std::string calculate(const std::string& weight, const std::string& height) {
+    CalculationShown calculate(const std::string& weight, const std::string& height) {
         const auto [message, announce] = resultLine_.calculate(weight, height, numberFormat_.settings());
-        return message ? std::string(*message) : std::string();
+        return {message.has_value(), std::string(message.value_or("")), announce, result()};
     }
-    void clearResult() { resultLine_.clear(); }
-    std::string resultLine() const { return resultLine_.text(); }
-    std::string guidance() const { return resultLine_.guidance(); }
-
-    // The spinner's arrows under the left mouse button, at the arrow the pointer is over.
-    void press(int arrow) { arrows_.press(ArrowOf(arrow)); }
-    void moveTo(int arrow) { arrows_.moveTo(ArrowOf(arrow)); }
-    void release(int arrow) { arrows_.release(ArrowOf(arrow)); }
-    void doubleClick(int arrow) { arrows_.doubleClick(ArrowOf(arrow)); }
-    void takenAway() { arrows_.takenAway(); }
-    void tick() { arrows_.tick(); }
-    bool looksPressed(int arrow) const { return arrows_.looksPressed(ArrowOf(arrow)); }
-    static int arrowAt(int width, int height, int x, int y) { return NumberOf(korpometer::ArrowAt({width, height}, {x, y})); }
-
-    // A key in the height box ("ArrowUp", "ArrowDown" or another): true where it stepped, and so
-    // goes no further.
-    bool key(const std::string& key, bool shift, bool control, bool alt, bool meta) {
-        const korpometer::Key pressed = key == "ArrowUp" ? korpometer::Key::Up : key == "ArrowDown" ? korpometer::Key::Down
-                                                                                                    : korpometer::Key::Other;
-        return stepped(korpometer::KeyStep(pressed, {.shift = shift, .control = control, .alt = alt, .meta = meta}));
+    ResultShown clearResult() {
+        resultLine_.clear();
+        return result();
     }
-    // One wheel event over the height box (over: 0) or the spinner (1), its turn away from the
-    // user positive: true where it stepped.
-    bool wheel(int over, int vertical, int horizontal) {
-        const auto where = over == 0 ? korpometer::WheelOver::HeightBox : korpometer::WheelOver::Spinner;
-        return stepped(korpometer::WheelStep(where, {vertical, horizontal}));
-    }
-    int position() { return model_.positionInBox(); }
-    void showPositionInBox() { model_.showPositionInBox(); }
 
-    // Which of the tab order takes the focus where none has it: the index of the first that can,
-    // or -1.
-    static int firstFocus(val canTakeFocus) {
-        const auto can = emscripten::vecFromJSArray<bool>(canTakeFocus);
-        std::vector<int> places(can.size()); // counted from 1: FirstFocus gives 0 for none
+    // The spinner's arrows under the left mouse button, the pointer where it is in the spinner.
+    SpinnerShown press(const PointerInSpinner& at, const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.press(ArrowAt(at)); });
+    }
+    SpinnerShown doubleClick(const PointerInSpinner& at, const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.doubleClick(ArrowAt(at)); });
+    }
+    SpinnerShown moveTo(const PointerInSpinner& at, const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.moveTo(ArrowAt(at)); });
+    }
+    SpinnerShown release(const PointerInSpinner& at, const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.release(ArrowAt(at)); });
+    }
+    SpinnerShown takenAway(const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.takenAway(); });
+    }
+    SpinnerShown tick(const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.tick(); });
+    }
+
+    // A key in the height box, with the modifier keys held.
+    InputAnswer key(korpometer::Key key, const korpometer::Modifiers& held, const std::string& heightText) {
+        const Arrow direction = korpometer::KeyStep(key, held);
+        return {direction != Arrow::None, shown(heightText, [&] { model_.step(direction); })};
+    }
+    // One wheel event, its turn away from the user positive.
+    InputAnswer wheel(korpometer::WheelOver over, const korpometer::WheelTurn& turn, const std::string& heightText) {
+        const Arrow direction = korpometer::WheelStep(over, turn);
+        return {korpometer::WheelGoesNoFurther(over), shown(heightText, [&] { model_.step(direction); })};
+    }
+    // The height as screen readers are told it while the box holds the text.
+    int heightIn(const std::string& heightText) {
+        box_.shown = heightText;
+        return model_.positionInBox();
+    }
+
+    // Which of the tab order takes the focus where none has it: an array of whether each can.
+    static FocusTaker firstFocus(val canTakeThem) {
+        const auto canTakeFocus = emscripten::vecFromJSArray<bool>(canTakeThem);
+        std::vector<int> places(canTakeFocus.size()); // counted from 1: FirstFocus gives 0 for none
         for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<int>(i) + 1;
-        const auto canTake = [&can](int place) { return can[static_cast<std::size_t>(place) - 1]; };
-        return korpometer::FirstFocus<int>(std::span<const int>(places), canTake) - 1;
+        const auto canTake = [&canTakeFocus](int place) { return canTakeFocus[static_cast<std::size_t>(place) - 1]; };
+        const int first = korpometer::FirstFocus<int>(std::span<const int>(places), canTake);
+        return {first != 0, first - 1};
     }
 
 private:
-    bool stepped(Arrow direction) {
-        if (direction == Arrow::None) return false;
-        model_.step(direction);
-        return true;
+    static Arrow ArrowAt(const PointerInSpinner& at) { return korpometer::ArrowAt({at.width, at.height}, {at.x, at.y}); }
+
+    template <typename Event> SpinnerShown shown(const std::string& heightText, Event event) {
+        box_.shown = heightText;
+        event();
+        const Arrow looks = arrows_.looksPressed(Arrow::Up) ? Arrow::Up : arrows_.looksPressed(Arrow::Down) ? Arrow::Down : Arrow::None;
+        return {box_.shown, model_.positionInBox(), looks};
     }
 
+    ResultShown result() const { return {resultLine_.text(), resultLine_.guidance()}; }
+
+    val page_;
     PageBox box_;
     PageTimer timer_;
     korpometer::LocaleSeparatorAnswers answers_;
@@ -138,36 +203,67 @@ private:
     korpometer::ResultLine resultLine_;
 };
 
-// The focus ring's measures, which the page draws Berechnen's focus by.
-val FocusRing() {
-    val ring = val::object();
-    ring.set("inset", korpometer::kFocusRing.inset);
-    ring.set("width", korpometer::kFocusRing.width);
-    return ring;
-}
+korpometer::FocusRing FocusRing() { return korpometer::kFocusRing; }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(korpometer) {
-    emscripten::class_<WindowRules>("WindowRules")
-        .constructor<val, int, int, int, std::string, std::string>()
+    using namespace emscripten;
+    enum_<Arrow>("Arrow").value("None", Arrow::None).value("Up", Arrow::Up).value("Down", Arrow::Down);
+    enum_<korpometer::Key>("Key")
+        .value("Up", korpometer::Key::Up)
+        .value("Down", korpometer::Key::Down)
+        .value("Other", korpometer::Key::Other);
+    enum_<korpometer::WheelOver>("WheelOver")
+        .value("HeightBox", korpometer::WheelOver::HeightBox)
+        .value("Spinner", korpometer::WheelOver::Spinner)
+        .value("Elsewhere", korpometer::WheelOver::Elsewhere);
+    value_object<Separators>("Separators").field("decimal", &Separators::decimal).field("thousands", &Separators::thousands);
+    value_object<korpometer::Modifiers>("Modifiers")
+        .field("shift", &korpometer::Modifiers::shift)
+        .field("control", &korpometer::Modifiers::control)
+        .field("alt", &korpometer::Modifiers::alt)
+        .field("meta", &korpometer::Modifiers::meta);
+    value_object<korpometer::WheelTurn>("WheelTurn")
+        .field("vertical", &korpometer::WheelTurn::vertical)
+        .field("horizontal", &korpometer::WheelTurn::horizontal);
+    value_object<PointerInSpinner>("PointerInSpinner")
+        .field("width", &PointerInSpinner::width)
+        .field("height", &PointerInSpinner::height)
+        .field("x", &PointerInSpinner::x)
+        .field("y", &PointerInSpinner::y);
+    value_object<SpinnerShown>("SpinnerShown")
+        .field("heightText", &SpinnerShown::heightText)
+        .field("height", &SpinnerShown::height)
+        .field("looksPressed", &SpinnerShown::looksPressed);
+    value_object<InputAnswer>("InputAnswer")
+        .field("goesNoFurther", &InputAnswer::goesNoFurther)
+        .field("spinner", &InputAnswer::spinner);
+    value_object<ResultShown>("ResultShown").field("line", &ResultShown::line).field("guidance", &ResultShown::guidance);
+    value_object<CalculationShown>("CalculationShown")
+        .field("showMessage", &CalculationShown::showMessage)
+        .field("message", &CalculationShown::message)
+        .field("announce", &CalculationShown::announce)
+        .field("result", &CalculationShown::result);
+    value_object<FocusTaker>("FocusTaker").field("found", &FocusTaker::found).field("index", &FocusTaker::index);
+    value_object<korpometer::FocusRing>("FocusRing")
+        .field("inset", &korpometer::FocusRing::inset)
+        .field("width", &korpometer::FocusRing::width);
+
+    class_<WindowRules>("WindowRules")
+        .constructor<val, int, int, int, Separators>()
         .function("setSeparators", &WindowRules::setSeparators)
         .function("calculate", &WindowRules::calculate)
         .function("clearResult", &WindowRules::clearResult)
-        .function("resultLine", &WindowRules::resultLine)
-        .function("guidance", &WindowRules::guidance)
         .function("press", &WindowRules::press)
+        .function("doubleClick", &WindowRules::doubleClick)
         .function("moveTo", &WindowRules::moveTo)
         .function("release", &WindowRules::release)
-        .function("doubleClick", &WindowRules::doubleClick)
         .function("takenAway", &WindowRules::takenAway)
         .function("tick", &WindowRules::tick)
-        .function("looksPressed", &WindowRules::looksPressed)
-        .class_function("arrowAt", &WindowRules::arrowAt)
         .function("key", &WindowRules::key)
         .function("wheel", &WindowRules::wheel)
-        .function("position", &WindowRules::position)
-        .function("showPositionInBox", &WindowRules::showPositionInBox)
+        .function("heightIn", &WindowRules::heightIn)
         .class_function("firstFocus", &WindowRules::firstFocus);
-    emscripten::function("focusRing", &FocusRing);
+    function("focusRing", &FocusRing);
 }

@@ -169,7 +169,7 @@ bool TForm1::preTranslate(const MSG& message) {
     const korpometer::Arrow direction = korpometer::WheelStep(
         over, message.message == WM_MOUSEWHEEL ? korpometer::WheelTurn{turn, 0} : korpometer::WheelTurn{0, turn});
     if (direction != korpometer::Arrow::None) ui_.UpDown1->step(direction);
-    return over == korpometer::WheelOver::HeightBox;
+    return korpometer::WheelGoesNoFurther(over);
 }
 
 // Entering is the first movement over the box since the pointer last left it.
@@ -209,7 +209,7 @@ void TForm1::Edit1MouseEnter(HWND /*Sender*/) {
     showResultLine();
 }
 
-void TForm1::UpDown1Changing(HWND /*Sender*/, bool& /*AllowChange*/) { ui_.UpDown1->model().showPositionInBox(); }
+void TForm1::UpDown1Changing(HWND /*Sender*/, bool& /*AllowChange*/) {}
 
 // The result label sizes itself to its text; what the result means is its tooltip.
 void TForm1::showResultLine() {

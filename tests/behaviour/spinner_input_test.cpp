@@ -110,5 +110,13 @@ INSTANTIATE_TEST_SUITE_P(WheelStep, WheelStepTest, testing::Values(
     Turn{WheelOver::Spinner, {120, 0}, Arrow::None},
     Turn{WheelOver::Elsewhere, {-120, 0}, Arrow::None}));
 
+// Over the height box the wheel goes no further, stepped or not (the window does not scroll
+// under it); over the spinner or elsewhere it goes on.
+TEST(WheelGoesNoFurther, OverTheHeightBoxOnly) {
+    EXPECT_TRUE(WheelGoesNoFurther(WheelOver::HeightBox));
+    EXPECT_FALSE(WheelGoesNoFurther(WheelOver::Spinner));
+    EXPECT_FALSE(WheelGoesNoFurther(WheelOver::Elsewhere));
+}
+
 } // namespace
 } // namespace korpometer

@@ -67,18 +67,19 @@ public:
     }
 };
 
-// The height spinner as the window sets it up: 140 to 200, at 140, bound to its box, and with
-// the window's changing handler (the box shows the position as read) unless told otherwise.
+// The height spinner as the window sets it up: 140 to 200, at 140, bound to its box, with a
+// changing handler that counts its runs, sees what the box shows, and lets the step go ahead
+// unless told otherwise.
 class Spinner {
 public:
-    explicit Spinner(NumberFormatSettings user, bool windowHandler = true) : user_(user) {
+    explicit Spinner(NumberFormatSettings user) : user_(user) {
         model.setMinimum(140);
         model.setMaximum(200);
         model.setPosition(140);
         model.bind(box, numberFormat_);
-        model.onChanging([this, windowHandler](bool& allowChange) {
+        model.onChanging([this](bool& allowChange) {
             ++changingRuns;
-            if (windowHandler) model.showPositionInBox();
+            shownToHandler = box.shown;
             allowChange = allowSteps;
         });
     }
@@ -91,6 +92,7 @@ public:
     FakeBox box;
     UpDownModel model;
     int changingRuns = 0;
+    std::string shownToHandler;
     bool allowSteps = true;
 
 private:
@@ -136,14 +138,17 @@ INSTANTIATE_TEST_SUITE_P(UpDownModel, StepTest, testing::Values(
     Step{'.', "12", Arrow::Down, "140"},     // brought up to 140, and down is blocked there
     Step{'.', "abc", Arrow::Down, "140"}));
 
-// Without the changing handler a box holding no number would go on showing it at a limit.
-TEST(UpDownModel, WithoutTheHandlerAStepAtALimitLeavesANonNumber) {
-    Spinner spinner(kGerman, /*windowHandler=*/false);
-    spinner.box.shown = "abc";
-    spinner.model.step(Arrow::Down);
-    EXPECT_EQ(spinner.box.shown, "abc");
-    spinner.model.step(Arrow::Up);
-    EXPECT_EQ(spinner.box.shown, "141");
+// Before the changing handler runs the box shows the position as read: the handler sees it, and
+// it stays where the handler holds the step back.
+TEST(UpDownModel, TheChangingHandlerSeesThePositionAsRead) {
+    Spinner spinner(kGerman);
+    spinner.allowSteps = false;
+    for (const std::string before : {"abc", "0175", "250"}) {
+        spinner.box.shown = before;
+        spinner.model.step(Arrow::Up);
+        EXPECT_EQ(spinner.shownToHandler, spinner.box.shown) << before;
+    }
+    EXPECT_EQ(spinner.box.writes, (std::vector<std::string>{"140", "175", "175", "200", "200"}));
 }
 
 // A click on neither arrow reaches the model as a step to nowhere: nothing runs, nothing moves.
@@ -159,7 +164,7 @@ TEST(UpDownModel, AStepInNoDirectionDoesNothing) {
 TEST(UpDownModel, AClearedPermissionHoldsTheStepBack) {
     Spinner spinner(kGerman);
     spinner.allowSteps = false;
-    spinner.box.shown = "175";
+    spinner.box.shown = "0175";
     spinner.model.step(Arrow::Up);
     EXPECT_EQ(spinner.box.shown, "175");
     EXPECT_EQ(spinner.model.position(), 175);

@@ -43,4 +43,8 @@ enum class WheelOver { HeightBox, Spinner, Elsewhere };
 // (a touchpad swipe) and the wheel anywhere else, the spinner itself included, do not step.
 Arrow WheelStep(WheelOver over, const WheelTurn& turn);
 
+// Whether a wheel message goes no further than the spinner's: over the height box the window does
+// not scroll under it, whether it stepped or not; anywhere else it goes on as the toolkit sends it.
+inline bool WheelGoesNoFurther(WheelOver over) { return over == WheelOver::HeightBox; }
+
 } // namespace korpometer

@@ -31,7 +31,8 @@ protected:
 
 class UpDownModel {
 public:
-    // Runs before every step, with the permission flag set; clearing it holds the step back.
+    // Runs before every step, once the box shows the position as read, with the permission flag
+    // set; clearing it holds the step back.
     using ChangingHandler = std::function<void(bool& allowChange)>;
 
     int minimum() const { return minimum_; }
@@ -54,12 +55,10 @@ public:
     // box shows it, for screen readers.
     int positionInBox() const;
 
-    // One step up or down, stopping at the limits; the changing handler runs on every step,
-    // also where the value cannot change.
+    // One step up or down, stopping at the limits: the box first shows the position as read
+    // (so that at a limit it shows the limit, even over a text that is no number), then the
+    // changing handler runs, on every step, also where the value cannot change.
     void step(Arrow direction);
-
-    // What the window's changing handler does: the box shows the position as read.
-    void showPositionInBox();
 
 private:
     void writePosition();
