@@ -40,7 +40,9 @@ MODIFIERS = {"alt": 1, "ctrl": 2, "meta": 4, "shift": 8}
 WEBDRIVER_KEYS = {"Tab": Keys.TAB, "Return": Keys.RETURN, "KP_Enter": Keys.ENTER, "End": Keys.END, "Up": Keys.UP,
                   "Down": Keys.DOWN, "BackSpace": Keys.BACKSPACE, "Escape": Keys.ESCAPE}
 WEBDRIVER_MODIFIERS = {"alt": Keys.ALT, "ctrl": Keys.CONTROL, "meta": Keys.META, "shift": Keys.SHIFT}
-# The mouse buttons xdotool counts: 4 and 5 turn the wheel away from the user and towards.
+# The mouse buttons xdotool counts: 1 to 3 left, middle and right, 4 and 5 turn the wheel away from
+# the user and towards.
+BUTTONS = {1: ("left", 1), 2: ("middle", 4), 3: ("right", 2)}
 WHEEL = {4: -120, 5: 120}
 
 
@@ -223,9 +225,10 @@ class WebKorpometer:
         if button in WHEEL:
             self.cdp("Input.dispatchMouseEvent", type="mouseWheel", x=point[0], y=point[1], deltaX=0, deltaY=WHEEL[button])
             return
+        name, held = BUTTONS[button]
         for click in range(1, repeat + 1):
-            self._mouse("mousePressed", point, "left", click, 1)
-            self._mouse("mouseReleased", point, "left", click, 0)
+            self._mouse("mousePressed", point, name, click, held)
+            self._mouse("mouseReleased", point, name, click, 0)
 
     def press(self, point):
         """The left button pressed at a point, and held."""
@@ -274,6 +277,17 @@ class WebKorpometer:
                      windowsVirtualKeyCode=virtual, modifiers=modifiers, text=text)
             self.cdp("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=virtual,
                      modifiers=modifiers)
+
+    def key_held(self, name, repeats):
+        """A key held down until the keyboard has repeated it `repeats` times, then let go."""
+        key, code, virtual = KEYS[name]
+        for repeat in range(repeats + 1):
+            self.cdp("Input.dispatchKeyEvent", type="rawKeyDown", key=key, code=code, windowsVirtualKeyCode=virtual,
+                     autoRepeat=repeat > 0)
+        self.cdp("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=virtual)
+
+    def move_to(self, point):
+        self._mouse("mouseMoved", point)
 
     def type(self, text):
         for character in text:

@@ -24,12 +24,13 @@ GATHER_VIOLATIONS = ("window.violations = []; document.addEventListener('securit
 class Page(unittest.TestCase):
     scale = 1
     folder = SITE
+    before_load = ""  # a script of the test's, run before the page's own
 
     def setUp(self):
         self.site = self.enterContext(web_window.Site(self.folder))
         self.browser = web_window.chromium(scale=self.scale)
         self.addCleanup(self.browser.quit)
-        self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": GATHER_VIOLATIONS})
+        self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": GATHER_VIOLATIONS + self.before_load})
         self.app = self.enterContext(web_window.WebKorpometer(self.site.address, self.browser))
 
     def kept_for_offline(self):
@@ -51,6 +52,11 @@ class Offline(Page):
         self.app.type_into("Edit2", "175")
         self.app.click("Button1")
         wait_for(lambda: self.app.result_line() == scenarios.RESULT_70_175, what="the result line")
+        # Every file of the page is there to be had, the pictures for a dense screen among them.
+        files = sorted(name for name in os.listdir(SITE) if name != "sw.js")
+        self.assertEqual(self.browser.execute_async_script(
+            "const [files, done] = arguments; Promise.all(files.map((file) => fetch(file).then((r) => r.ok, () => false)))"
+            ".then((found) => done(files.filter((file, i) => !found[i])));", files), [])
 
 
 class Update(Page):
@@ -151,6 +157,20 @@ class Language(Page):
         self.app.type_into("Edit1", "72.5")
         self.app.click("Button1")
         wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 24", what="72.5 kg read in English")
+
+
+class LanguageWithoutSeparators(Page):
+    # A browser language Intl knows nothing of, as "C" is: no separators, so the defaults.
+    before_load = "Object.defineProperty(Navigator.prototype, 'language', { get: () => 'C' });"
+
+    def test_the_default_separators_read_the_figures(self):
+        self.app.type_into("Edit1", "72.5")
+        self.app.type_into("Edit2", "175")
+        self.app.click("Button1")
+        wait_for(lambda: self.app.result_line() == "Dein BMI beträgt: 24", what="72.5 kg read with the default separators")
+        self.app.type_into("Edit1", "72,5")
+        self.app.click("Button1")
+        self.app.dismiss_message()
 
 
 class DenseScreen(Page):

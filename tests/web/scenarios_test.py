@@ -11,8 +11,15 @@ import unittest
 import scenarios
 from drivers import web_window
 from drivers.waiting import wait_for
+from scenarios.pixels import contrast, pixels
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
+# What the page's own timers and wheel events do, watched from before its first script: the
+# repeat timers running, and whether the last wheel event went further than the page.
+WATCH = ("window.timers = new Set(); const every = window.setInterval, stop = window.clearInterval;"
+         "window.setInterval = (...a) => { const t = every(...a); timers.add(t); return t; };"
+         "window.clearInterval = (t) => { timers.delete(t); stop(t); };"
+         "document.addEventListener('wheel', (event) => { window.wheelWentNoFurther = event.defaultPrevented; });")
 
 
 class PageTestCase(unittest.TestCase):
@@ -28,6 +35,7 @@ class PageTestCase(unittest.TestCase):
     def setUp(self):
         self.browser = web_window.chromium(self.language)
         self.addCleanup(self.browser.quit)
+        self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
         self.app = self.enterContext(web_window.WebKorpometer(self.site.address, self.browser))
         self.window = self.app.table
 
@@ -78,6 +86,35 @@ class Calculation(scenarios.Calculation, PageTestCase):
             wait_for(lambda: not self.app.message_shown(), what=f"{close} to close the message")
             self.focus_becomes("Button1")
 
+    def test_every_control_stands_where_the_definition_places_it(self):
+        for control in self.window.controls:
+            if control != self.window.result_line:
+                with self.subTest(control):
+                    self.assertEqual(self.app.place(control), self.window.place(control))
+
+    def test_the_same_result_again_is_told_again(self):
+        self.browser.execute_script(
+            "window.lines = []; const line = document.querySelector('[role=status] .line');"
+            "new MutationObserver(() => lines.push(line.textContent))"
+            ".observe(line, { childList: true, characterData: true, subtree: true });")
+        self.calculate("70", "175")
+        self.result_line_becomes(scenarios.RESULT_70_175)
+        self.app.click("Button1")
+        wait_for(lambda: self.browser.execute_script("return lines").count(scenarios.RESULT_70_175) == 2,
+                 what="the line shown a second time")
+        self.assertEqual(self.browser.execute_script("return lines"), [scenarios.RESULT_70_175, "", scenarios.RESULT_70_175])
+
+    def test_moving_inside_the_weight_box_is_no_new_entry(self):
+        self.calculate("70", "175")
+        self.result_line_becomes(scenarios.RESULT_70_175)
+        x, y, width, height = self.app._rect("Edit1")
+        self.app.move_to((x + 5, y + height / 2))
+        self.result_line_becomes("")
+        self.app.key("Return")  # on Berechnen, which the click left with the focus
+        self.result_line_becomes(scenarios.RESULT_70_175)
+        self.app.move_to((x + width - 5, y + height / 2))
+        self.assertEqual(self.app.result_line(), scenarios.RESULT_70_175)
+
     def test_the_result_line_shown_and_copied_is_exactly_the_line(self):
         self.calculate("70", "175")
         self.result_line_becomes(scenarios.RESULT_70_175)
@@ -85,6 +122,40 @@ class Calculation(scenarios.Calculation, PageTestCase):
 
 
 class Spinner(scenarios.Spinner, PageTestCase):
+    def test_a_step_over_a_text_that_is_no_number_shows_the_limit(self):
+        self.app.type_into("Edit2", "abc")
+        self.app.click(self.app.arrow(up=False))
+        self.height_becomes("140")
+
+    def test_the_right_and_the_middle_button_step_nothing(self):
+        up = self.app.arrow(up=True)
+        self.app.click(up, button=3)
+        self.app.click(up, button=2)
+        self.app.click(up)
+        self.height_becomes("141")
+        self.assertEqual(self.app.text("Edit2"), "141")
+
+    def test_the_arrows_meet_where_the_pixel_rows_do(self):
+        # The spinner is 28 px high: rows 0 to 13 are the up arrow, however near to 14 the pointer is.
+        x, y, width, height = self.app._rect("UpDown1")
+        self.app.click((x + width / 2, y + height / 2 - 0.4))
+        self.height_becomes("141")
+
+    def test_a_held_key_steps_once_per_key_down_and_goes_no_further(self):
+        self.app.click("Edit2")
+        self.app.key("End")
+        self.app.key_held("Up", repeats=2)
+        self.height_becomes("143")
+        self.app.type("0")  # the caret still at the end: Up moved it nowhere
+        self.height_becomes("1430")
+
+    def test_the_wheel_over_the_height_box_goes_no_further_and_over_the_arrows_on(self):
+        for where, goes_no_further in (("Edit2", True), (self.app.arrow(up=True), False)):
+            self.browser.execute_script("window.wheelWentNoFurther = undefined")
+            self.app.click(where, button=4)
+            wait_for(lambda: self.browser.execute_script("return window.wheelWentNoFurther") is not None, what="the wheel")
+            self.assertEqual(self.browser.execute_script("return window.wheelWentNoFurther"), goes_no_further, where)
+
     def test_a_press_on_what_takes_no_focus_leaves_it_where_it_was(self):
         left, top, width, height = self.app.geometry()
         for where in ("Label4", "Image1", "Label1", (left + width - 5, top + height - 5)):
@@ -122,7 +193,12 @@ class Keyboard(scenarios.Keyboard, PageTestCase):
 
 
 class Exit(scenarios.Exit, PageTestCase):
-    pass
+    def test_beenden_stops_the_arrows_repeat(self):
+        self.app.press(self.app.arrow(up=True))
+        wait_for(lambda: self.browser.execute_script("return timers.size") == 1, what="the repeat timer")
+        self.app.key("Tab", "Tab", "Tab", "Return")  # from Berechnen to Beenden
+        self.app.wait_exit()
+        self.assertEqual(self.browser.execute_script("return timers.size"), 0)
 
 
 class Accessibility(scenarios.Accessibility, PageTestCase):
@@ -137,12 +213,23 @@ class Accessibility(scenarios.Accessibility, PageTestCase):
         self.app.click(self.app.arrow(up=True))
         wait_for(lambda: self.app.node("Edit2")["value"]["value"] == 141, timeout=5, what="the spin button's value 141")
 
+    def test_the_spin_button_tells_the_height_typed(self):
+        self.app.type_into("Edit2", "175")
+        wait_for(lambda: self.app.node("Edit2")["value"]["value"] == 175, timeout=5, what="the spin button's value 175")
+
     def test_the_result_line_is_a_polite_live_region(self):
         self.assertEqual(self.properties(self.app.result_line_node())["live"], "polite")
 
 
 class BerechnenFace(scenarios.BerechnenFace, PageTestCase):
-    pass
+    def test_the_focus_ring_lies_inside_the_frame_clear_of_the_caption(self):
+        focused, unfocused = self.screenshots_of_the_focus_on_berechnen_and_then_not()
+        x, y, width, height = self.app.place("Button1")
+        row = y + height // 2
+        changed = [column for column, (a, b) in enumerate(zip(pixels(focused, x, row, 10, 1), pixels(unfocused, x, row, 10, 1)))
+                   if contrast(a, b) >= 3]
+        # Three pixels in from the button's edge, two wide, as the desktop windows draw it.
+        self.assertEqual(changed, [3, 4])
 
 
 if __name__ == "__main__":
