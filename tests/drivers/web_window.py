@@ -240,12 +240,6 @@ class WebKorpometer:
         self._mouse("mouseMoved", point, "left", 0, 1)
         self._mouse("mouseReleased", point, "left", 1, 0)
 
-    def hold(self, point, seconds, release_at):
-        import time
-        self.press(point)
-        time.sleep(seconds)
-        self.release(release_at)
-
     def take_away(self, seconds):
         """Another tab brought to the front for a while, as a user does mid-press, then the page's
         again. Whether the page saw itself taken away (hidden, or without the focus)."""

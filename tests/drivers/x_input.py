@@ -6,7 +6,6 @@ words that move the pointer to a point of the driver's, and `point_of(control)`,
 control as such a point. Needs xdotool."""
 
 import subprocess
-import time
 
 
 class XInput:
@@ -32,11 +31,13 @@ class XInput:
             point = self.point_of(point)
         self.xdotool("mousemove", *self.pointer_at(point), "click", "--repeat", repeat, "--delay", 80, button)
 
-    def hold(self, point, seconds, release_at):
-        """The left button pressed at a point, held, and let go at another."""
+    def press(self, point):
+        """The left button pressed at a point, and held."""
         self.xdotool("mousemove", *self.pointer_at(point), "mousedown", 1)
-        time.sleep(seconds)
-        self.xdotool("mousemove", *self.pointer_at(release_at), "mouseup", 1)
+
+    def release(self, point):
+        """The held left button moved to a point and let go there."""
+        self.xdotool("mousemove", *self.pointer_at(point), "mouseup", 1)
 
     def key(self, *keys):
         self.xdotool("key", "--delay", 40, *keys)

@@ -11,7 +11,8 @@ windows. Each class is mixed into a test case of a window's own harness, which g
 
 A driver offers: title(), geometry(), focused(control), activate(), click(control or point,
 button), type_into(control, text), type(text), key(*keys), text(control), result_line(),
-result_line_description(), hover(control), arrow(up), hold(point, seconds, release_at),
+result_line_description(), hover(control), arrow(up), press(point) and release(point) of the
+left button,
 message_shown(), dismiss_message(), close_box(), wait_exit(), described(), screenshot(path) of
 the window's client area and place(control) in it."""
 
@@ -22,10 +23,6 @@ from drivers.waiting import wait_for
 from scenarios.pixels import contrast, pixels, settled_screenshot
 
 RESULT_70_175 = "Dein BMI beträgt: 23"
-# The steps a held arrow may make in two seconds: ten where timing is exact (steps come at 300,
-# 575, 825, 1050, 1250, 1425, 1575, 1700, 1800 and 1900 ms after the press), fewer on a loaded
-# machine.
-HELD_TWO_SECONDS = range(5, 13)
 
 
 class Scenario:
@@ -90,14 +87,28 @@ class Spinner(Scenario):
         self.height_becomes("142")
         self.assertEqual(self.app.text("Edit1"), "")
 
+    def height_reaches(self, height):
+        """Waits for the height to reach at least `height`: when it was seen there."""
+        wait_for(lambda: int(self.app.text("Edit2")) >= height, timeout=20, what=f"the height {height}")
+        return time.monotonic()
+
     def test_holding_the_up_arrow_repeats_faster_and_faster(self):
+        # Held, the arrow steps at 300, 575, 825, ... 1800, 1900 ms after the press and then every
+        # 100 ms: its first ten steps take 190 ms each on average, the twenty after them 100 ms.
+        # A repeat that never speeds up takes as long for either; a loaded machine, or a window
+        # read back slowly, blurs both alike.
         x, y = self.app.arrow(up=True)
-        self.app.hold((x, y), 2.0, release_at=(x, y + 100))  # released off the arrow: no step at release
-        time.sleep(0.3)
-        steps = int(self.app.text("Edit2")) - 140
-        self.assertIn(steps, HELD_TWO_SECONDS)
-        time.sleep(0.5)
-        self.assertEqual(int(self.app.text("Edit2")) - 140, steps)
+        pressed = time.monotonic()
+        self.app.press((x, y))
+        tenth = self.height_reaches(150)
+        thirtieth = self.height_reaches(170)
+        self.app.release((x, y + 100))  # released off the arrow: no step at release
+        first, then = (tenth - pressed) / 10, (thirtieth - tenth) / 20
+        self.assertGreater(first / then, 1.3, f"{first * 1000:.0f} ms a step at first, {then * 1000:.0f} ms after")
+        time.sleep(0.3)  # the release has arrived
+        reached = self.app.text("Edit2")
+        time.sleep(0.3)  # a repeat still running would step every 100 ms
+        self.assertEqual(self.app.text("Edit2"), reached)
 
 
 class Keyboard(Scenario):

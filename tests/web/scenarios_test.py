@@ -6,6 +6,7 @@ on the screen: it is held to its size and title. Name a suite to run it alone:
     scenarios_test.py Calculation"""
 
 import os
+import time
 import unittest
 
 import scenarios
@@ -131,6 +132,7 @@ class Spinner(scenarios.Spinner, PageTestCase):
         up = self.app.arrow(up=True)
         self.app.click(up, button=3)
         self.app.click(up, button=2)
+        time.sleep(0.4)  # a press held by either would have stepped at 300 ms
         self.app.click(up)
         self.height_becomes("141")
         self.assertEqual(self.app.text("Edit2"), "141")
