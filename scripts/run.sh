@@ -12,11 +12,15 @@ if [ "${1:-}" = web ]; then
     cmake --build --preset web --target korpometer_site
     site=build/web/web/site
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-        /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$site" 8462 &
-        server=$!
-        trap 'kill $server' EXIT
-        echo "Korpometer's page: http://127.0.0.1:8462/ (ends with the browser)"
-        chromium --app=http://127.0.0.1:8462/ --user-data-dir="$(mktemp -d)"
+        # On a port the system finds free, which the server names first of all on its output;
+        # the browser in a profile of its own, gone with the server when the browser ends.
+        coproc server { exec /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 2>/dev/null; }
+        read -r serving <&"${server[0]}"
+        port=$(sed -E 's/.* port ([0-9]+) .*/\1/' <<<"$serving")
+        profile=$(mktemp -d)
+        trap 'kill $server_PID; rm -rf "$profile"' EXIT
+        echo "Korpometer's page: http://127.0.0.1:$port/ (ends with the browser)"
+        chromium --app="http://127.0.0.1:$port/" --user-data-dir="$profile"
         exit 0
     fi
     echo "This machine has no display: Korpometer's page shows the typical calculation in headless Chromium instead."
