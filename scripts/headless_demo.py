@@ -27,9 +27,12 @@ def typical_calculation(app, screenshot):
 
 if __name__ == "__main__":
     from drivers import qt_window
+    from drivers.accessibility_bus import AccessibilityBus
+    from drivers.window_table import WindowTable
+    from drivers.x_server import XServer
 
     program, window, screenshot = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
-    with (qt_window.AccessibilityBus(), qt_window.XServer() as server,
-          qt_window.Korpometer(program, server.display, window=qt_window.WindowTable(window)) as app):
+    with (AccessibilityBus(), XServer() as server,
+          qt_window.Korpometer(program, server.display, window=WindowTable(window)) as app):
         print(f"Korpometer runs on the private X server {server.display}; typing 70 kg and 175 cm ...")
         sys.exit(typical_calculation(app, screenshot))

@@ -17,4 +17,4 @@ with web_window.Site(site) as served:
             print(f"Korpometer's page is served on {served.address}; typing 70 kg and 175 cm in headless Chromium ...")
             sys.exit(typical_calculation(app, screenshot))
     finally:
-        browser.quit()
+        web_window.quit_browser(browser)

@@ -6,16 +6,14 @@ names them (Edit1, Button1, ...); the build's window table (window_table.py) say
 readers call each, and the driver finds it by that name over AT-SPI.
 
 Needs Xvfb, xdotool (x_input.py), ImageMagick's import, python3-xlib and python3-pyatspi, and a
-D-Bus session bus (run under dbus-run-session)."""
+D-Bus session bus (run under dbus-run-session) with an AccessibilityBus (accessibility_bus.py)."""
 
 import os
 import subprocess
-import tempfile
 
 import gi
 
-from drivers.waiting import wait_for  # noqa: F401 (the tests wait with it too)
-from drivers.x_server import XServer  # noqa: F401 (the tests start it from here)
+from drivers.waiting import wait_for
 from drivers.window_table import WindowTable
 from drivers.x_input import XInput
 
@@ -29,25 +27,6 @@ PLACED_ROLES = (Role.TEXT, Role.PUSH_BUTTON, Role.FILLER, Role.SPIN_BUTTON, Role
 BOX_ROLES = (Role.TEXT, Role.SPIN_BUTTON)
 # The result line is a notification, which screen readers speak by itself.
 RESULT_LINE_ROLES = (Role.LABEL, Role.NOTIFICATION)
-
-
-class AccessibilityBus:
-    """The AT-SPI bus for the programs a process starts. pyatspi connects to it once per process,
-    so one bus serves every program that process starts. The bus's socket lives in a runtime
-    folder of its own, so sessions running side by side do not meet."""
-
-    def __enter__(self):
-        self.runtime = tempfile.TemporaryDirectory(prefix="korpometer-runtime-")
-        os.chmod(self.runtime.name, 0o700)
-        os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
-        self.process = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return self
-
-    def __exit__(self, *exc):
-        self.process.terminate()
-        self.process.wait()
-        self.runtime.cleanup()
 
 
 class Korpometer(XInput):

@@ -6,7 +6,7 @@ manager (openbox) activates windows, as on a desktop, for without one Orca stays
 tests judge the facts said (a name, a value, a message), not how one Orca version words its roles
 or splits its utterances: Orca 43 (Debian 12) and Orca 48 (Debian 13) both pass them.
 
-Needs orca, speech-dispatcher with espeak-ng, openbox, and an AccessibilityBus (qt_window.py)."""
+Needs orca, speech-dispatcher with espeak-ng, openbox, and an AccessibilityBus (accessibility_bus.py)."""
 
 import json
 import os

@@ -11,9 +11,11 @@ import http.server
 import inspect
 import json
 import os
+import signal
 import subprocess
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -67,9 +69,64 @@ class Site:
         self.address = f"http://127.0.0.1:{self.server.server_port}/"
         return self
 
+    def stop(self):
+        """Serves no more: the network gone, as far as the page can tell."""
+        if self.server is not None:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
     def __exit__(self, *exc):
-        self.server.shutdown()
-        self.server.server_close()
+        self.stop()
+
+
+def process_tree(pid):
+    """The process and every process it started that still runs, the deepest last."""
+    children = {}
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+        except (ValueError, OSError):
+            continue
+        children.setdefault(parent, []).append(int(entry))
+    tree, waiting = [], [pid]
+    while waiting:
+        current = waiting.pop()
+        tree.append(current)
+        waiting.extend(children.get(current, []))
+    return tree
+
+
+def running(pid):
+    """Whether the process runs still: it exists and is not a zombie waiting to be reaped."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def end_all(processes, end, timeout=20):
+    """Ends a browser with `end` and waits until each of its processes has gone: a browser's
+    helpers outlive it for a moment, and write into its profile while they do. Those left after
+    the timeout are killed."""
+    end()
+    deadline = time.monotonic() + timeout
+    while any(running(pid) for pid in processes) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    for pid in processes:
+        if running(pid):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+    wait_for(lambda: not any(running(pid) for pid in processes), timeout=10, what="the browser's processes to end")
+
+
+def quit_browser(browser):
+    """Quits a WebDriver's browser and waits for all its processes, the driver's own included."""
+    end_all(process_tree(browser.service.process.pid), browser.quit)
 
 
 # Chromium with a profile of its own, talking to nothing but the page.
@@ -119,12 +176,8 @@ class ChromiumOnScreen(XInput):
         return self
 
     def __exit__(self, *exc):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_all(process_tree(self.process.pid), self.process.terminate)
+        self.process.wait()
         self.profile.cleanup()
 
     def _shown(self):
@@ -144,8 +197,10 @@ class ChromiumOnScreen(XInput):
         return berechnen is not None and berechnen.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-class WebKorpometer:
-    """The page opened in a browser, driven and read back as the shared scenarios ask."""
+class BrowserPage:
+    """The page opened in a browser, driven and read back as the shared scenarios ask: what any
+    browser's WebDriver does (its scripts, its windows). The drivers below add the input and the
+    reading back of their browsers."""
 
     def __init__(self, address, browser, window=None):
         self.address = address
@@ -157,17 +212,81 @@ class WebKorpometer:
         self.browser.get(self.address)
         wait_for(lambda: self._script("return document.documentElement.dataset.ready !== undefined"),
                  timeout=30, what="the page's window to be ready")
-        self.cdp("Accessibility.enable")
         return self
 
     def __exit__(self, *exc):
         pass
 
-    def cdp(self, command, **parameters):
-        return self.browser.execute_cdp_cmd(command, parameters)
-
     def _script(self, script, *arguments):
         return self.browser.execute_script(script, *arguments)
+
+    def type_into(self, box, text):
+        """Clicks into the box, selects what it holds and types over it."""
+        self.click(box)
+        self.key("ctrl+a", "BackSpace")
+        if text:
+            self.type(text)
+
+    # --- reading back -------------------------------------------------------------------------
+
+    def title(self):
+        return self.browser.title
+
+    def geometry(self):
+        """The window's client area in the page: x, y, width, height."""
+        return tuple(round(v) for v in self._script(
+            "const r = document.getElementById('Form1').getBoundingClientRect(); return [r.left, r.top, r.width, r.height];"))
+
+    def message_text(self):
+        return self._script("return document.querySelector('#message p').textContent")
+
+    def message_access_key(self):
+        return self._script("return document.querySelector('#message .ok').accessKey")
+
+    def message_place(self):
+        return self._script("const r = document.getElementById('message').getBoundingClientRect(); "
+                            "return [r.left, r.top, r.width, r.height];")
+
+    def viewport_centre(self):
+        return self._script("return [innerWidth / 2, innerHeight / 2];")
+
+    def message_shown(self):
+        return self._script("return document.getElementById('message').open")
+
+    def dismiss_message(self):
+        wait_for(self.message_shown, what="the message")
+        self.key("Return")
+        wait_for(lambda: not self.message_shown(), what="the message to close")
+
+    # --- ending -------------------------------------------------------------------------------
+
+    def close_box(self):
+        """The browser's own close of the page's window."""
+        self.browser.close()
+
+    def ended(self):
+        """Whether the page's window is gone, or the page has taken itself down."""
+        try:
+            return not self.browser.window_handles or self._script("return document.documentElement.dataset.ended !== undefined")
+        except WebDriverException:
+            return True
+
+    def wait_exit(self, timeout=10.0):
+        wait_for(self.ended, timeout=timeout, what="the page's window to end")
+        return 0
+
+
+class WebKorpometer(BrowserPage):
+    """The page in Chromium, driven with real input through the DevTools protocol and read back
+    through its accessibility tree, as the shared scenarios ask."""
+
+    def __enter__(self):
+        super().__enter__()
+        self.cdp("Accessibility.enable")
+        return self
+
+    def cdp(self, command, **parameters):
+        return self.browser.execute_cdp_cmd(command, parameters)
 
     # --- finding controls by role and name ----------------------------------------------------
 
@@ -288,27 +407,10 @@ class WebKorpometer:
             self.cdp("Input.dispatchKeyEvent", type="keyDown", key=character, text=character)
             self.cdp("Input.dispatchKeyEvent", type="keyUp", key=character)
 
-    def type_into(self, box, text):
-        """Clicks into the box, selects what it holds and types over it."""
-        self.click(box)
-        self.key("ctrl+a", "BackSpace")
-        if text:
-            self.type(text)
-
     def activate(self):
         """The page's window brought to the front, as a user does."""
         self.cdp("Page.bringToFront")
         self._script("window.dispatchEvent(new FocusEvent('focus'))")
-
-    # --- reading back -------------------------------------------------------------------------
-
-    def title(self):
-        return self.browser.title
-
-    def geometry(self):
-        """The window's client area in the page: x, y, width, height."""
-        return tuple(round(v) for v in self._script(
-            "const r = document.getElementById('Form1').getBoundingClientRect(); return [r.left, r.top, r.width, r.height];"))
 
     def focused(self, control):
         return self.call(control, "return element === document.activeElement;")
@@ -366,27 +468,6 @@ class WebKorpometer:
         quad = self.cdp("DOM.getBoxModel", backendNodeId=node["backendDOMNodeId"])["model"]["content"]
         return (quad[0] + quad[2]) / 2, (quad[1] + quad[5]) / 2
 
-    def message_text(self):
-        return self._script("return document.querySelector('#message p').textContent")
-
-    def message_access_key(self):
-        return self._script("return document.querySelector('#message .ok').accessKey")
-
-    def message_place(self):
-        return self._script("const r = document.getElementById('message').getBoundingClientRect(); "
-                            "return [r.left, r.top, r.width, r.height];")
-
-    def viewport_centre(self):
-        return self._script("return [innerWidth / 2, innerHeight / 2];")
-
-    def message_shown(self):
-        return self._script("return document.getElementById('message').open")
-
-    def dismiss_message(self):
-        wait_for(self.message_shown, what="the message")
-        self.key("Return")
-        wait_for(lambda: not self.message_shown(), what="the message to close")
-
     def screenshot(self, path):
         """The window's client area, as the page shows it."""
         x, y, width, height = self.geometry()
@@ -395,24 +476,6 @@ class WebKorpometer:
         with open(path, "wb") as out:
             out.write(base64.b64decode(shot["data"]))
         return path
-
-    # --- ending -------------------------------------------------------------------------------
-
-    def close_box(self):
-        """The browser's own close of the page's window."""
-        self.browser.close()
-
-    def ended(self):
-        """Whether the page's window is gone, or the page has taken itself down."""
-        try:
-            return not self.browser.window_handles or self._script("return document.documentElement.dataset.ended !== undefined")
-        except WebDriverException:
-            return True
-
-    def wait_exit(self, timeout=10.0):
-        wait_for(self.ended, timeout=timeout, what="the page's window to end")
-        return 0
-
 
 def webkit():
     """WebKit, the engine of Safari, as Debian gives it: WebKitGTK's MiniBrowser driven by
@@ -428,15 +491,10 @@ def webkit():
     return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
 
 
-class WebKitKorpometer(WebKorpometer):
+class WebKitKorpometer(BrowserPage):
     """The page in WebKit, driven with WebDriver's actions (real input, as a user's) and read
-    back by WebDriver's computed role and accessible name of each control."""
-
-    def __enter__(self):
-        self.browser.get(self.address)
-        wait_for(lambda: self._script("return document.documentElement.dataset.ready !== undefined"),
-                 timeout=30, what="the page's window to be ready")
-        return self
+    back by WebDriver's computed role and accessible name of each control. WebKitWebDriver gives
+    the left and the right button; the middle button and the wheel it cannot give."""
 
     def element(self, control):
         name, roles = self.table.name(control), ROLES[self.table.controls[control]["kind"]]
@@ -447,9 +505,15 @@ class WebKitKorpometer(WebKorpometer):
         return found[0]
 
     def click(self, control, button=1, repeat=1):
+        """Clicks on the middle of a control with the left (1) or the right (3) button."""
+        if button not in (1, 3):
+            raise NotImplementedError(f"WebKitWebDriver gives no button {button}")
         actions = ActionChains(self.browser)
         for _ in range(repeat):
-            actions.click(self.element(control))
+            if button == 1:
+                actions.click(self.element(control))
+            else:
+                actions.context_click(self.element(control))
         actions.perform()
 
     def click_arrow(self, up):

@@ -9,7 +9,8 @@ import unittest
 from e2e import ProgramTestCase
 
 import scenarios
-from drivers.qt_window import Role, wait_for
+from drivers.qt_window import Role
+from drivers.waiting import wait_for
 
 
 class Accessibility(scenarios.Accessibility, ProgramTestCase):

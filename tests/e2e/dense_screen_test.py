@@ -5,7 +5,7 @@ it): the whole window twice as large in device pixels, laid out as at 100 %, and
 import unittest
 
 from e2e import ProgramTestCase
-from drivers.qt_window import wait_for
+from drivers.waiting import wait_for
 
 
 class DenseScreen(ProgramTestCase):

@@ -3,12 +3,13 @@
 it from the definition, one accessibility bus for the whole test process, and a fresh X server
 and program for each test."""
 
-import atexit
 import os
 import unittest
 
 from drivers import qt_window
+from drivers.accessibility_bus import AccessibilityBus
 from drivers.window_table import WindowTable
+from drivers.x_server import XServer
 
 PROGRAM = os.environ["KORPOMETER"]
 WINDOW = WindowTable()
@@ -24,11 +25,12 @@ class ProgramTestCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         # pyatspi stays with the first bus it meets, so every test class of the process shares it.
+        # It is left once the test module's last class has run.
         if ProgramTestCase.bus is None:
-            ProgramTestCase.bus = qt_window.AccessibilityBus().__enter__()
-            atexit.register(ProgramTestCase.bus.__exit__, None, None, None)
+            ProgramTestCase.bus = AccessibilityBus().__enter__()
+            unittest.addModuleCleanup(ProgramTestCase.bus.__exit__, None, None, None)
 
     def setUp(self):
-        self.server = self.enterContext(qt_window.XServer(**self.x_server))
+        self.server = self.enterContext(XServer(**self.x_server))
         self.app = self.enterContext(qt_window.Korpometer(PROGRAM, self.server.display, self.environment, self.scale,
                                                          self.window))

@@ -7,6 +7,7 @@ import sys
 import unittest
 
 from drivers.screen_reader import GERMAN, Listening, Orca, orca_of_this_user_runs
+from drivers.x_server import XServer
 from e2e import PROGRAM, ProgramTestCase, qt_window
 
 GUIDANCE = "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."
@@ -16,7 +17,7 @@ class ScreenReader(ProgramTestCase, Listening):
     environment = GERMAN
 
     def setUp(self):
-        self.server = self.enterContext(qt_window.XServer())
+        self.server = self.enterContext(XServer())
         self.orca = self.enterContext(Orca(self.server.display))
         self.app = qt_window.Korpometer(PROGRAM, self.server.display, self.environment)
 

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 
 from e2e import ProgramTestCase
-from drivers.qt_window import wait_for
+from drivers.waiting import wait_for
 
 SCREENSHOT = os.environ.get("KORPOMETER_SCREENSHOT", "korpometer-70kg-175cm.png")
 

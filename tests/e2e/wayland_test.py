@@ -11,7 +11,8 @@ import tempfile
 import unittest
 
 from drivers import qt_window
-from drivers.qt_window import wait_for
+from drivers.accessibility_bus import AccessibilityBus
+from drivers.waiting import wait_for
 
 PROGRAM = os.environ["KORPOMETER"]
 
@@ -111,7 +112,7 @@ class KorpometerOnWayland(qt_window.Korpometer):
 class Wayland(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.enterClassContext(qt_window.AccessibilityBus())  # one per process: pyatspi keeps the first
+        cls.enterClassContext(AccessibilityBus())  # one per process: pyatspi keeps the first
 
     def setUp(self):
         self.sway = self.enterContext(Sway())

@@ -29,7 +29,7 @@ class Page(unittest.TestCase):
     def setUp(self):
         self.site = self.enterContext(web_window.Site(self.folder))
         self.browser = web_window.chromium(scale=self.scale)
-        self.addCleanup(self.browser.quit)
+        self.addCleanup(web_window.quit_browser, self.browser)
         self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": GATHER_VIOLATIONS + self.before_load})
         self.app = self.enterContext(web_window.WebKorpometer(self.site.address, self.browser))
 
@@ -44,7 +44,7 @@ class Page(unittest.TestCase):
 class Offline(Page):
     def test_it_starts_and_calculates_with_the_network_gone_after_the_first_visit(self):
         wait_for(self.kept_for_offline, timeout=30, what="the page's files kept for offline use")
-        self.site.__exit__()
+        self.site.stop()
         self.browser.refresh()
         wait_for(lambda: self.browser.execute_script("return document.documentElement.dataset.ready !== undefined"),
                  timeout=30, what="the page ready without the network")
@@ -100,7 +100,7 @@ class Update(Page):
             wait_for(lambda: self.kept_builds() not in ([], first) and len(self.kept_builds()) == 1, timeout=30,
                      what="the changed build kept in place of the first")
         self.assertEqual(self.browser.execute_script("return document.documentElement.dataset.build"), "changed")
-        self.site.__exit__()
+        self.site.stop()
         self.browser.refresh()
         wait_for(self.ready, timeout=30, what="the changed build ready without the network")
         self.assertEqual(self.browser.execute_script("return document.documentElement.dataset.build"), "changed")

@@ -26,16 +26,14 @@ WATCH = ("window.timers = new Set(); const every = window.setInterval, stop = wi
 class PageTestCase(unittest.TestCase):
     language = "de-DE"
     DECIMAL = ","
-    site = None
 
     @classmethod
     def setUpClass(cls):
-        if PageTestCase.site is None:
-            PageTestCase.site = web_window.Site(SITE).__enter__()
+        cls.site = cls.enterClassContext(web_window.Site(SITE))
 
     def setUp(self):
         self.browser = web_window.chromium(self.language)
-        self.addCleanup(self.browser.quit)
+        self.addCleanup(web_window.quit_browser, self.browser)
         self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
         self.app = self.enterContext(web_window.WebKorpometer(self.site.address, self.browser))
         self.window = self.app.table

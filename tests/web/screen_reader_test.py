@@ -8,9 +8,11 @@ import os
 import sys
 import unittest
 
-from drivers import qt_window, web_window
+from drivers import web_window
+from drivers.accessibility_bus import AccessibilityBus
 from drivers.screen_reader import Listening, Orca, orca_of_this_user_runs
 from drivers.window_table import WindowTable
+from drivers.x_server import XServer
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
 GUIDANCE_70 = "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene."
@@ -20,8 +22,8 @@ GUIDANCE_80 = "BMI 26,1: Präadipositas. Normalgewicht bei 175 cm: 56,7 bis 76,3
 class ScreenReader(unittest.TestCase, Listening):
     def setUp(self):
         self.window = WindowTable()
-        self.enterContext(qt_window.AccessibilityBus())
-        server = self.enterContext(qt_window.XServer())
+        self.enterContext(AccessibilityBus())
+        server = self.enterContext(XServer())
         self.site = self.enterContext(web_window.Site(SITE))
         self.orca = self.enterContext(Orca(server.display))
         self.page = web_window.ChromiumOnScreen(self.site.address, self.orca.environment)

@@ -24,7 +24,7 @@ class WebKit(unittest.TestCase):
 
     def setUp(self):
         self.browser = web_window.webkit()
-        self.addCleanup(self.browser.quit)
+        self.addCleanup(web_window.quit_browser, self.browser)
         self.app = self.enterContext(web_window.WebKitKorpometer(self.site.address, self.browser))
         language = self.browser.execute_script("return navigator.language")
         self.decimal = "," if language.startswith("de") else "."
