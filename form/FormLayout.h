@@ -6,17 +6,11 @@
 #pragma once
 
 #include "korpometer/button_face.h"
+#include "korpometer/window_geometry.h"
 
 #include <optional>
 
 enum class ControlKind { Picture, Label, PushButton, Edit, UpDown };
-
-struct Bounds {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // How a control's face is asked of the system's font matching: by its name and character height
 // alone, or with the ANSI character set, variable pitch and draft quality besides.
@@ -25,7 +19,7 @@ enum class FontRequest { ByName, AnsiVariableDraft };
 struct ControlLayout {
     const char* name;
     ControlKind kind;
-    Bounds bounds;
+    korpometer::Rect bounds;
     const char* text;       // caption, initial text or, for a picture, its resource path
     const char* fontFamily; // nullptr: the system's user-interface font
     int fontPixelSize;      // character height in pixels, without internal leading
@@ -39,7 +33,7 @@ struct ControlLayout {
 
 struct FormLayout {
     const char* caption;
-    Bounds clientArea;
+    korpometer::Rect clientArea;
 };
 
 struct SpinnerRange {

@@ -77,74 +77,83 @@ def colour(props, role):
 
 def face(source, widget):
     """A push button's own face and text colours (the palette's Button and ButtonText), which
-    both windows draw it in; its text must read on it (4.5 : 1 at least, as WCAG asks)."""
+    every window draws it in, as (face, text), or None; its text must read on it (4.5 : 1 at
+    least, as WCAG asks)."""
     props = properties(widget)
     button, text = colour(props, "Button"), colour(props, "ButtonText")
     if button is None:
-        return "std::nullopt"
+        return None
     if text is None or contrast(button, text) < 4.5:
         refuse(source, f"{widget.get('name')}'s text must read on its face: give it a ButtonText of 4.5 : 1 or more")
-    return "korpometer::ButtonFace{{" + ", ".join(map(str, button)) + "}, {" + ", ".join(map(str, text)) + "}}"
+    return button, text
 
 
-def bounds(props):
+def place(props):
     rect = props["geometry"].find("rect")
-    return "{" + ", ".join(rect.findtext(k) for k in ("x", "y", "width", "height")) + "}"
+    return [int(rect.findtext(k)) for k in ("x", "y", "width", "height")]
 
 
-def control(source, widget, tab_stops):
-    name = widget.get("name")
+def read_control(source, widget):
+    """What the definition says of one control, read once for the header and the table alike."""
     props = properties(widget)
     font = props.get("font")
-    family = font.findtext("font/family") if font is not None else None
     alignment = props.get("alignment")
-    right = alignment is not None and "AlignRight" in alignment.findtext("set")
-    text = string(props, "text") if "text" in props else string(props, "picture")
-    request = "AnsiVariableDraft" if string(props, "fontRequest") == "ansi-variable-draft" else "ByName"
-    return (f"inline constexpr ControlLayout k{name}{{{utf8(name)}, ControlKind::{KINDS[widget.get('class')]}, "
-            f"{bounds(props)}, {utf8(text or '')}, {utf8(family)}, {number(props, 'fontPixelSize')}, "
-            f"FontRequest::{request}, {'true' if right else 'false'}, {'true' if name in tab_stops else 'false'}, "
-            f"{utf8(string(props, 'accessibleName'))}, {utf8(string(props, 'accessibleDescription'))}, "
-            f"{face(source, widget) if widget.get('class') == 'TButton' else 'std::nullopt'}}};")
+    read = {"control": widget.get("name"), "kind": KINDS[widget.get("class")], "place": place(props),
+            "text": string(props, "text"), "picture": string(props, "picture"),
+            "family": font.findtext("font/family") if font is not None else None,
+            "pixelSize": number(props, "fontPixelSize"), "fontRequest": string(props, "fontRequest"),
+            "rightAligned": alignment is not None and "AlignRight" in alignment.findtext("set"),
+            "accessibleName": string(props, "accessibleName"), "description": string(props, "accessibleDescription"),
+            "face": face(source, widget) if widget.get("class") == "TButton" else None}
+    if widget.get("class") == "TUpDown":
+        read["range"] = {limit: number(props, limit) for limit in ("minimum", "maximum", "position")}
+    return read
 
 
-def window_table(source, form, widgets, tab_stops):
+def braced(numbers):
+    return "{" + ", ".join(map(str, numbers)) + "}"
+
+
+def control(c, tab_stops):
+    """The control as the header's data."""
+    name = c["control"]
+    shown = c["text"] if c["text"] is not None else c["picture"]
+    request = "AnsiVariableDraft" if c["fontRequest"] == "ansi-variable-draft" else "ByName"
+    drawn = f"korpometer::ButtonFace{{{braced(c['face'][0])}, {braced(c['face'][1])}}}" if c["face"] else "std::nullopt"
+    return (f"inline constexpr ControlLayout k{name}{{{utf8(name)}, ControlKind::{c['kind']}, "
+            f"{braced(c['place'])}, {utf8(shown or '')}, {utf8(c['family'])}, {c['pixelSize']}, "
+            f"FontRequest::{request}, {'true' if c['rightAligned'] else 'false'}, {'true' if name in tab_stops else 'false'}, "
+            f"{utf8(c['accessibleName'])}, {utf8(c['description'])}, {drawn}}};")
+
+
+def window_table(form, controls, tab_stops):
     """The window as data, for the end-to-end tests and the web page: {"title", "clientArea": [x,
     y, width, height], "controls", "tabOrder", "resultLine"}, each control {"control", "kind", "text", "place":
     [x, y, width, height]} and, where it has them, the "name" screen readers call it, its
     "description", its "font" {"family", "pixelSize"}, "rightAligned", a picture's resource
     "picture", a push button's "face" {"face", "text"} as [red, green, blue], and the spinner's
     "range" {"minimum", "maximum", "position"} and the "box" it steps, in the definition's order."""
-    controls = []
-    for w in widgets:
-        props = properties(w)
-        rect = props["geometry"].find("rect")
-        entry = {"control": w.get("name"), "kind": KINDS[w.get("class")], "text": string(props, "text") or "",
-                 "place": [int(rect.findtext(k)) for k in ("x", "y", "width", "height")]}
-        name = string(props, "accessibleName") or string(props, "text")
-        if name:
-            entry["name"] = name
-        if string(props, "accessibleDescription"):
-            entry["description"] = string(props, "accessibleDescription")
-        font = props.get("font")
-        if font is not None and font.findtext("font/family"):
-            entry["font"] = {"family": font.findtext("font/family"), "pixelSize": number(props, "fontPixelSize")}
-        alignment = props.get("alignment")
-        if alignment is not None and "AlignRight" in alignment.findtext("set"):
+    entries = []
+    for c in controls:
+        entry = {"control": c["control"], "kind": c["kind"], "text": c["text"] or "", "place": c["place"]}
+        if c["accessibleName"] or c["text"]:
+            entry["name"] = c["accessibleName"] or c["text"]
+        if c["description"]:
+            entry["description"] = c["description"]
+        if c["family"]:
+            entry["font"] = {"family": c["family"], "pixelSize": c["pixelSize"]}
+        if c["rightAligned"]:
             entry["rightAligned"] = True
-        if string(props, "picture"):
-            entry["picture"] = string(props, "picture")
-        if w.get("class") == "TButton" and colour(props, "Button") is not None:
-            face(source, w)  # refused where its text would not read on it
-            entry["face"] = {"face": list(colour(props, "Button")), "text": list(colour(props, "ButtonText"))}
-        if w.get("class") == "TUpDown":
-            entry["range"] = {limit: number(props, limit) for limit in ("minimum", "maximum", "position")}
+        if c["picture"]:
+            entry["picture"] = c["picture"]
+        if c["face"]:
+            entry["face"] = {"face": list(c["face"][0]), "text": list(c["face"][1])}
+        if "range" in c:
+            entry["range"] = c["range"]
             entry["box"] = SPINNER_BOX
-        controls.append(entry)
-    rect = properties(form)["geometry"].find("rect")
-    return {"title": string(properties(form), "windowTitle"),
-            "clientArea": [int(rect.findtext(k)) for k in ("x", "y", "width", "height")],
-            "controls": controls, "tabOrder": tab_stops, "resultLine": RESULT_LINE}
+        entries.append(entry)
+    return {"title": string(properties(form), "windowTitle"), "clientArea": place(properties(form)),
+            "controls": entries, "tabOrder": tab_stops, "resultLine": RESULT_LINE}
 
 
 def range_told(source, spinner):
@@ -180,7 +189,8 @@ def main():
     spinner = next(w for w in widgets if w.get("class") == "TUpDown")
     range_told(source, spinner)
     box_tells_range(source, spinner, next(w for w in widgets if w.get("name") == SPINNER_BOX))
-    spinner_props = properties(spinner)
+    controls = [read_control(source, w) for w in widgets]
+    limits = next(c["range"] for c in controls if "range" in c)
     lines = [
         "// Written from form/Unit1.ui by form/layout_from_ui.py at build time: edit the .ui, not this.",
         "#pragma once",
@@ -190,12 +200,12 @@ def main():
         "#include <array>",
         "",
         f"inline constexpr FormLayout k{form.get('name')}{{{utf8(string(properties(form), 'windowTitle'))}, "
-        f"{bounds(properties(form))}}};",
+        f"{braced(place(properties(form)))}}};",
         "",
-        *(control(source, w, tab_stops) for w in widgets),
+        *(control(c, tab_stops) for c in controls),
         "",
-        f"inline constexpr SpinnerRange k{spinner.get('name')}Range{{{number(spinner_props, 'minimum')}, "
-        f"{number(spinner_props, 'maximum')}, {number(spinner_props, 'position')}}};",
+        f"inline constexpr SpinnerRange k{spinner.get('name')}Range{{{limits['minimum']}, {limits['maximum']}, "
+        f"{limits['position']}}};",
         "",
         "// Every control, in the definition's order, which is the order a window makes them in.",
         f"inline constexpr std::array<const ControlLayout*, {len(widgets)}> k{form.get('name')}Controls{{"
@@ -209,7 +219,7 @@ def main():
     with open(target, "w", encoding="utf-8") as out:
         out.write("\n".join(lines))
     with open(table, "w", encoding="utf-8") as out:
-        json.dump(window_table(source, form, widgets, tab_stops), out, ensure_ascii=False, indent=1)
+        json.dump(window_table(form, controls, tab_stops), out, ensure_ascii=False, indent=1)
         out.write("\n")
 
 

@@ -87,7 +87,7 @@ HWND Form1Controls::create(const ControlLayout& control) {
         break;
     case ControlKind::UpDown: break; // createSpinner makes it
     }
-    const Bounds& at = control.bounds;
+    const korpometer::Rect& at = control.bounds;
     const int id = nextControlId_++;
     HWND handle = OrFailLoudly(
         CreateWindowExW(extendedStyle, windowClass, control.kind == ControlKind::Picture ? L"" : DefinitionText(control.text), style,

@@ -36,7 +36,7 @@ TForm1::TForm1(korpometer::NumberFormat& numberFormat, std::wstring applicationT
                                                    .smallIcon = MainIcon(GetSystemMetrics(SM_CXSMICON)),
                                                    .background = GetSysColorBrush(COLOR_BTNFACE)});
     // The stored place and size are the client area's; the frame goes around it.
-    const Bounds& client = kForm1.clientArea;
+    const korpometer::Rect& client = kForm1.clientArea;
     RECT frame{client.left, client.top, client.left + client.width, client.top + client.height};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
     OrFailLoudly(CreateWindowExW(0, kClassName, DefinitionText(kForm1.caption), kFormStyle, frame.left, frame.top, frame.right - frame.left,

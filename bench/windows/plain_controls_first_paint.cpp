@@ -34,7 +34,7 @@ HWND Create(HWND window, const ControlLayout& control, HFONT userInterfaceFont) 
         break;
     case ControlKind::UpDown: windowClass = UPDOWN_CLASSW; break;
     }
-    const Bounds& at = control.bounds;
+    const korpometer::Rect& at = control.bounds;
     const std::wstring text = control.kind == ControlKind::Picture ? L"" : Wide(control.text);
     HWND handle = CreateWindowExW(extendedStyle, windowClass, text.c_str(), style, at.left, at.top, at.width, at.height, window, nullptr, GetModuleHandleW(nullptr), nullptr);
     HFONT font = userInterfaceFont;
@@ -66,7 +66,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = L"PlainControls";
     RegisterClassExW(&windowClass);
-    const Bounds& client = kForm1.clientArea;
+    const korpometer::Rect& client = kForm1.clientArea;
     RECT frame{client.left, client.top, client.left + client.width, client.top + client.height};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
     HWND window = CreateWindowExW(0, L"PlainControls", Wide(kForm1.caption).c_str(), WS_OVERLAPPEDWINDOW, frame.left, frame.top,
