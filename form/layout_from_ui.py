@@ -5,9 +5,9 @@ accessible name and description and a push button's face, the spinner's range, t
 the definition's order and the tab order. It names no toolkit: the Windows window makes its wide
 strings and font requests from it, the Qt window takes from it what uic does not apply.
 
-It also writes the window as both windows' end-to-end tests meet it (Unit1Window.json): its
+It also writes the window as every window's end-to-end tests meet it (Unit1Window.json): its
 title and client area, and each control with its kind, its text and what screen readers must be
-told of it by both windows alike, the name the definition gives it (its accessible name, or the
+told of it by every window alike, the name the definition gives it (its accessible name, or the
 text it shows) and its description. The tests drive and check the windows by these.
 
     python3 layout_from_ui.py Unit1.ui Unit1Layout.h Unit1Window.json"""
@@ -21,7 +21,7 @@ from wcag import contrast
 
 KINDS = {"TImage": "Picture", "TLabel": "Label", "TLiveLabel": "Label", "QLabel": "Label", "TButton": "PushButton",
          "TEdit": "Edit", "TUpDown": "UpDown"}
-# The controls both windows' code works with: a definition without one of them is refused here,
+# The controls every window's code works with: a definition without one of them is refused here,
 # rather than as a compiler's puzzle or a window without it.
 CONTROLS = ("Image1", "Label1", "Label2", "Label3", "Label4", "Edit1", "Edit2", "UpDown1", "Button1", "Button2")
 # The box the spinner steps (every window binds them): it tells the height's range as the spinner does.
@@ -182,7 +182,7 @@ def main():
     names = [w.get("name") for w in widgets]
     missing = [name for name in CONTROLS if name not in names]
     if missing:
-        refuse(source, f"the window definition lacks {', '.join(missing)}, which both windows need")
+        refuse(source, f"the window definition lacks {', '.join(missing)}, which every window needs")
     unknown = [f"{w.get('name')} ({w.get('class')})" for w in widgets if w.get("class") not in KINDS]
     if unknown:
         refuse(source, f"no Windows control stands for {', '.join(unknown)}; known: {', '.join(KINDS)}")

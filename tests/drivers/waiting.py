@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Waiting for what a test expects to happen, never for a fixed time: used by the drivers of both
-windows, whatever the machine's load."""
+"""Waiting for what a test expects to happen, never for a fixed time: used by the drivers of every
+window, whatever the machine's load."""
 
 import time
 

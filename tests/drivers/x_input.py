@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Real X input with xdotool, as a user gives it: keys, typing and the pointer. Both windows'
-drivers take it, so both windows get the same input. A driver using it gives `environment`
+"""Real X input with xdotool, as a user gives it: keys, typing and the pointer. The desktop windows'
+drivers take it, so both get the same input. A driver using it gives `environment`
 (whose DISPLAY is the X server), `process` (the running program), `pointer_at(point)`, xdotool's
 words that move the pointer to a point of the driver's, and `point_of(control)`, the middle of a
 control as such a point. Needs xdotool."""

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The built program as a screen reader meets it over AT-SPI: the scenarios both windows share
+"""The built program as a screen reader meets it over AT-SPI: the scenarios every window shares
 (tests/scenarios), and what AT-SPI adds: the result line's tooltip and its clearing, the height
 spinner as a spin button with its value and actions, the new height heard after each step, the
 picture's role."""

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window in the desktop's light palette and in a dark one, judged from screenshots: the
-scenario both windows share (Berechnen's text reads on its red face, its focus shows), and that
+scenario every window shares (Berechnen's text reads on its red face, its focus shows), and that
 the palette asked for is the one the window shows."""
 
 import unittest

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The scenarios both windows share (tests/scenarios), run on the Qt window over X11 and AT-SPI,
+"""The scenarios every window shares (tests/scenarios), run on the Qt window over X11 and AT-SPI,
 and what only a Linux desktop adds: its Quit keys. Name a suite to run it alone:
 
     scenarios_test.py Calculation"""

@@ -67,7 +67,7 @@ class LayoutFromUi(unittest.TestCase):
     def test_a_definition_without_a_control_the_windows_need_is_refused(self):
         run, header = self.generate(self.definition_with('name="Edit2"', 'name="Edit9"'))
         self.assertNotEqual(run.returncode, 0)
-        self.assertIn("lacks Edit2, which both windows need", run.stderr)
+        self.assertIn("lacks Edit2, which every window needs", run.stderr)
         self.assertIsNone(header)
 
     def test_a_spinner_description_that_does_not_name_its_range_is_refused(self):

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a user does with Korpometer and what a screen reader reads of it, written once for both
-windows. Each class is mixed into a test case of a window's own harness, which gives:
+"""What a user does with Korpometer and what a screen reader reads of it, written once for every
+window. Each class is mixed into a test case of a window's own harness, which gives:
 
     self.app     a driver of the running program (the Qt window over X11 and AT-SPI, the
-                 Windows window under Wine over MSAA), finding controls by their names in the
-                 window definition (Edit1, Button1, ...)
+                 Windows window under Wine over MSAA, the web page in Chromium over the DevTools
+                 protocol), finding controls by their names in the window definition (Edit1,
+                 Button1, ...)
     self.window  the window definition as the build writes it (window_table.WindowTable)
     DECIMAL      the decimal separator of the locale the program runs under, where a
                  scenario reads a fraction

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""korpometer.exe under Wine on Xvfb, driven with real X input: the scenarios both windows share
+"""korpometer.exe under Wine on Xvfb, driven with real X input: the scenarios every window shares
 (tests/scenarios), and what only the Windows window is tested for: the message box's own text and
 button, the spinner's clicks over a table of heights, the comma under a German locale, how a
 screen reader meets it over MSAA, a failing start, planted DLLs and the program's properties.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The colours a push button is drawn in where the window definition gives it a face of its own
 // ("Berechnen" is red, its text black): the Windows window draws that face itself, since Windows
-// has no colour for a button's face but the system's. And the ring both windows draw on a push
+// has no colour for a button's face but the system's. And the ring every window draws on a push
 // button with the keyboard focus.
 #pragma once
 
