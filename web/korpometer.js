@@ -6,7 +6,7 @@ import KorpometerModule from "./korpometer_web.js";
 
 // What Intl says the browser's language writes as separators; nothing where it gives none
 // (a language tag it does not know, as "C" is, included).
-function separators() {
+function browserSeparators() {
     try {
         const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
         const part = (type) => (parts.find((p) => p.type === type) || { value: "" }).value;
@@ -39,7 +39,7 @@ class TForm1 {
         const range = { minimum: Number(this.Edit2.getAttribute("aria-valuemin")),
                         maximum: Number(this.Edit2.getAttribute("aria-valuemax")),
                         position: Number(this.Edit2.getAttribute("aria-valuenow")) };
-        this.rules = new library.WindowRules(this, range.minimum, range.maximum, range.position, separators());
+        this.rules = new library.WindowRules(this, range.minimum, range.maximum, range.position);
         const ring = library.focusRing();
         document.documentElement.style.setProperty("--focus-ring-width", `${ring.width}px`);
         document.documentElement.style.setProperty("--focus-ring-offset", `${-(ring.inset + ring.width)}px`);
@@ -71,7 +71,7 @@ class TForm1 {
         document.addEventListener("mousedown", (event) => {
             if (!event.target.closest("button, input")) event.preventDefault();
         });
-        window.addEventListener("languagechange", () => this.rules.setSeparators(separators()));
+        window.addEventListener("languagechange", () => this.rules.setSeparators(browserSeparators()));
         window.addEventListener("focus", () => this.focusFirstWhereNone());
         this.wireMessage();
         this.focusFirstWhereNone();
@@ -87,6 +87,7 @@ class TForm1 {
         clearInterval(this.repeat);
         this.repeat = null;
     }
+    separators() { return browserSeparators(); }
     // Before each step of the height spinner: whether it may go ahead.
     changing() {
         const change = { AllowChange: true };
@@ -227,8 +228,9 @@ class TForm1 {
     }
 }
 
-// Kept for the next visit without the network: the page's own files, nothing else.
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
-
 const Form1 = new TForm1(await KorpometerModule());
 document.documentElement.dataset.ready = "";
+// Once the window is ready: its separators read before the user's first figures arrive, and the
+// page's own files kept for the next visit without the network.
+setTimeout(() => Form1.rules.setSeparators(browserSeparators()));
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

@@ -2,8 +2,8 @@
 // The behaviour library as the web page meets it: one object for the window's rules, driven by
 // the page's events and answering with what the page is to show. The page keeps the height box's
 // text, handing it in with every event that may step the spinner and taking back what the step
-// leaves there (PageBox), the repeat timer (PageTimer) and the changing handler; everything else
-// is decided here, as in the desktop windows.
+// leaves there (PageBox), the repeat timer (PageTimer), the changing handler and the browser
+// language's separators; everything else is decided here, as in the desktop windows.
 #include "korpometer/arrow_buttons.h"
 #include "korpometer/button_face.h"
 #include "korpometer/first_focus.h"
@@ -105,12 +105,12 @@ struct FocusTaker {
 
 class WindowRules {
 public:
-    // page: the page's repeat timer and changing handler; the separators: what Intl says for the
-    // browser's language.
-    WindowRules(val page, int minimum, int maximum, int position, const Separators& separators)
+    // page: the page's repeat timer, changing handler and separators (page.separators(), what
+    // Intl says for the browser's language, asked when first needed: Intl's first answer is slow
+    // in a new renderer, and the page is ready without it).
+    WindowRules(val page, int minimum, int maximum, int position)
         : page_(page), timer_(page), numberFormat_([this] { return korpometer::SettingsFromAnswers(answers_); }),
           arrows_(timer_, [this](Arrow arrow) { model_.step(arrow); }) {
-        setSeparators(separators);
         model_.setMinimum(minimum);
         model_.setMaximum(maximum);
         model_.setPosition(position);
@@ -123,10 +123,12 @@ public:
     // The browser's language changed: the separators are read again.
     void setSeparators(const Separators& separators) {
         answers_ = {AnswerFromText(separators.decimal), AnswerFromText(separators.thousands)};
+        separatorsRead_ = true;
         numberFormat_.reread();
     }
 
     CalculationShown calculate(const std::string& weight, const std::string& height) {
+        readSeparatorsOnce();
         const auto [message, announce] = resultLine_.calculate(weight, height, numberFormat_.settings());
         return {message.has_value(), std::string(message.value_or("")), announce, result()};
     }
@@ -167,6 +169,7 @@ public:
     }
     // The height as screen readers are told it while the box holds the text.
     int heightIn(const std::string& heightText) {
+        readSeparatorsOnce();
         box_.shown = heightText;
         return model_.positionInBox();
     }
@@ -184,7 +187,12 @@ public:
 private:
     static Arrow ArrowAt(const PointerInSpinner& at) { return korpometer::ArrowAt({at.width, at.height}, {at.x, at.y}); }
 
+    void readSeparatorsOnce() {
+        if (!separatorsRead_) setSeparators(page_.call<Separators>("separators"));
+    }
+
     template <typename Event> SpinnerShown shown(const std::string& heightText, Event event) {
+        readSeparatorsOnce();
         box_.shown = heightText;
         event();
         const Arrow looks = arrows_.looksPressed(Arrow::Up) ? Arrow::Up : arrows_.looksPressed(Arrow::Down) ? Arrow::Down : Arrow::None;
@@ -197,6 +205,7 @@ private:
     PageBox box_;
     PageTimer timer_;
     korpometer::LocaleSeparatorAnswers answers_;
+    bool separatorsRead_ = false;
     korpometer::NumberFormat numberFormat_;
     korpometer::UpDownModel model_;
     korpometer::ArrowButtons arrows_;
@@ -251,7 +260,7 @@ EMSCRIPTEN_BINDINGS(korpometer) {
         .field("width", &korpometer::FocusRing::width);
 
     class_<WindowRules>("WindowRules")
-        .constructor<val, int, int, int, Separators>()
+        .constructor<val, int, int, int>()
         .function("setSeparators", &WindowRules::setSeparators)
         .function("calculate", &WindowRules::calculate)
         .function("clearResult", &WindowRules::clearResult)

@@ -96,7 +96,6 @@ def page(window):
 <link rel="stylesheet" href="window.css">
 <link rel="stylesheet" href="form.css">
 <link rel="modulepreload" href="korpometer_web.js">
-<link rel="preload" href="korpometer_web.wasm" as="fetch" type="application/wasm" crossorigin>
 <script type="module" src="korpometer.js"></script>
 </head>
 <body>

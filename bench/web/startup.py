@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The web page's start-up side by side in headless Chromium: navigation to ready (the module
-instantiated, the focus on Berechnen) for Korpometer's page (a), and for the same controls as a
-plain page with no module (b, a floor this script builds from the same page), alternated N times,
-every file fetched from the server each time (no cache, no service worker). Prints the medians,
-the ratio a/b and the sizes of the module and its loader, plain and compressed (gzip -9).
+instantiated, the focus on Berechnen) for Korpometer's page (a), and for the same page with no
+module (b, the floor: the same page, stylesheets, Content-Security-Policy and pictures, its one
+script putting the focus on Berechnen, asking for nothing it lacks), alternated N times, every
+file fetched from the server each time (no cache, no service worker). Twice: in a warm renderer
+(one tab, navigated again and again) and on a first visit in a fresh renderer (each load in a
+new tab). Prints the medians, the ratios a/b and the sizes of the module and its loader, plain
+and compressed (gzip -9).
 
     PYTHONPATH=tests /usr/bin/python3 bench/web/startup.py build/web/web/site [N]"""
 
 import gzip
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -21,6 +25,8 @@ WATCH_READY = ("new MutationObserver((changes, watcher) => { if (document.docume
                "{ window.readyAt = performance.now(); watcher.disconnect(); } })"
                ".observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });")
 FLOOR_SCRIPT = ("document.getElementById('Button1').focus(); document.documentElement.dataset.ready = '';\n")
+# What the page asks for that the floor has not: the shell and the module it loads early.
+MODULE_LINKS = re.compile(r'<link rel="(modulepreload|preload)"[^>]*>\n')
 
 
 def floor(site, folder):
@@ -32,9 +38,18 @@ def floor(site, folder):
         script.write(FLOOR_SCRIPT)
     page = os.path.join(folder, "index.html")
     with open(page, encoding="utf-8") as read:
-        text = read.read().replace('<script type="module" src="korpometer.js">', '<script type="module" src="floor.js">')
+        text = MODULE_LINKS.sub("", read.read())
+    text = text.replace('<script type="module" src="korpometer.js">', '<script type="module" src="floor.js">')
     with open(page, "w", encoding="utf-8") as written:
         written.write(text)
+
+
+def uncached(browser):
+    """Every file from the server, the page's service worker left out, the ready time watched."""
+    browser.execute_cdp_cmd("Network.enable", {})
+    browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    browser.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_READY})
 
 
 def ready_after(browser, address):
@@ -42,30 +57,53 @@ def ready_after(browser, address):
     return web_window.wait_for(lambda: browser.execute_script("return window.readyAt"), timeout=30, what="ready")
 
 
+def in_a_new_tab(browser, address):
+    """A first visit: the page loaded in a tab of its own, and so in a renderer of its own."""
+    home = browser.current_window_handle
+    browser.switch_to.new_window("tab")
+    try:
+        uncached(browser)
+        return ready_after(browser, address)
+    finally:
+        browser.close()
+        browser.switch_to.window(home)
+
+
+def measure(runs, pages, load):
+    times = {name: [] for name in pages}
+    for _ in range(runs):
+        for name, address in pages.items():
+            times[name].append(load(address))
+    return times
+
+
+def report(title, times, runs):
+    medians = {name: statistics.median(values) for name, values in times.items()}
+    print(title)
+    for name, values in times.items():
+        print(f"  {name:16} median {medians[name]:6.1f} ms  (min {min(values):.1f}, max {max(values):.1f}) over {runs} loads")
+    first, second = medians.values()
+    print(f"  a/b {first / second:.2f}")
+
+
 def main():
     site = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     with tempfile.TemporaryDirectory() as plain, web_window.Site(site) as korpometer, web_window.Site(plain) as bare:
         floor(site, plain)
+        pages = {"a: Korpometer": korpometer.address, "b: floor": bare.address}
         browser = web_window.chromium()
         try:
-            browser.execute_cdp_cmd("Network.enable", {})
-            browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-            browser.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-            browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_READY})
-            times = {"a: Korpometer": [], "b: plain page": []}
+            uncached(browser)
             ready_after(browser, korpometer.address)  # the browser's own start-up, not counted
-            for _ in range(runs):
-                times["a: Korpometer"].append(ready_after(browser, korpometer.address))
-                times["b: plain page"].append(ready_after(browser, bare.address))
+            warm = measure(runs, pages, lambda address: ready_after(browser, address))
+            fresh = measure(runs, pages, lambda address: in_a_new_tab(browser, address))
         finally:
-            browser.quit()
-    medians = {name: statistics.median(values) for name, values in times.items()}
-    for name, values in times.items():
-        print(f"{name:16} median {medians[name]:6.1f} ms  (min {min(values):.1f}, max {max(values):.1f}) over {runs} loads")
-    print(f"a/b {medians['a: Korpometer'] / medians['b: plain page']:.2f}")
+            web_window.quit_browser(browser)
+    report("warm renderer (one tab):", warm, runs)
+    report("first visit, fresh renderer (a new tab each):", fresh, runs)
     total = 0
-    for name in ("korpometer_web.wasm", "korpometer_web.js", "korpometer.js"):
+    for name in sorted(n for n in os.listdir(site) if n.startswith("korpometer")):
         with open(os.path.join(site, name), "rb") as file:
             data = file.read()
         packed = len(gzip.compress(data, 9))
