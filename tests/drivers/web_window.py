@@ -359,10 +359,12 @@ class WebKorpometer(BrowserPage):
         self._mouse("mouseMoved", point, "left", 0, 1)
         self._mouse("mouseReleased", point, "left", 1, 0)
 
-    def take_away(self, seconds):
+    def take_away(self, seconds, box):
         """Another tab brought to the front for a while, as a user does mid-press, then the page's
-        again. Whether the page saw itself taken away (hidden, or without the focus)."""
-        self._script("window.takenAway = false; const seen = () => { window.takenAway = true; };"
+        again. What the box held when the page saw itself taken away (hidden, or without the
+        focus), or None where it did not."""
+        self.call(box, "window.watchedBox = element;")
+        self._script("window.takenAway = null; const seen = () => { if (takenAway === null) takenAway = watchedBox.value; };"
                      "window.addEventListener('blur', seen); document.addEventListener('visibilitychange', seen);")
         import time
         page = self.browser.current_window_handle

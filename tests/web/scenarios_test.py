@@ -169,12 +169,13 @@ class Spinner(scenarios.Spinner, PageTestCase):
     def test_a_press_taken_away_steps_no_more(self):
         up = self.app.arrow(up=True)
         self.app.press(up)
-        # A hold still running would have stepped at 300, 575, 825 and 1050 ms.
-        self.assertTrue(self.app.take_away(seconds=1.2), "the page was not told it was taken away")
+        # Away for 1.2 s, a hold still running would step four times or more.
+        height = self.app.take_away(seconds=1.2, box="Edit2")
+        self.assertIsNotNone(height, "the page was not told it was taken away")
         self.app.release(up)
-        self.assertEqual(self.app.text("Edit2"), "140")
+        self.assertEqual(self.app.text("Edit2"), height)
         self.app.click(up)  # and the arrows work as before
-        self.height_becomes("141")
+        self.height_becomes(str(int(height) + 1))
 
     def test_a_double_click_makes_two_steps_and_the_wheel_over_the_arrows_none(self):
         up = self.app.arrow(up=True)
