@@ -16,7 +16,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,11 +177,11 @@ public:
     // Which of the tab order takes the focus where none has it: an array of whether each can.
     static FocusTaker firstFocus(val canTakeThem) {
         const auto canTakeFocus = emscripten::vecFromJSArray<bool>(canTakeThem);
-        std::vector<int> places(canTakeFocus.size()); // counted from 1: FirstFocus gives 0 for none
-        for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<int>(i) + 1;
-        const auto canTake = [&canTakeFocus](int place) { return canTakeFocus[static_cast<std::size_t>(place) - 1]; };
-        const int first = korpometer::FirstFocus<int>(std::span<const int>(places), canTake);
-        return {first != 0, first - 1};
+        std::vector<std::optional<std::size_t>> places(canTakeFocus.size());
+        for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+        const auto first = korpometer::FirstFocus<std::optional<std::size_t>>(
+            places, [&canTakeFocus](const std::optional<std::size_t>& place) { return canTakeFocus[*place]; });
+        return {first.has_value(), static_cast<int>(first.value_or(0))};
     }
 
 private:
