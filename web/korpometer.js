@@ -87,6 +87,7 @@ class TForm1 {
         clearInterval(this.repeat);
         this.repeat = null;
     }
+    // The browser language's separators, asked for when the rules first need them.
     separators() { return browserSeparators(); }
     // Before each step of the height spinner: whether it may go ahead.
     changing() {
