@@ -210,9 +210,12 @@ class BrowserPage:
 
     def __enter__(self):
         self.browser.get(self.address)
-        wait_for(lambda: self._script("return document.documentElement.dataset.ready !== undefined"),
-                 timeout=30, what="the page's window to be ready")
+        wait_for(self.ready, timeout=30, what="the page's window to be ready")
         return self
+
+    def ready(self):
+        """Whether the page says its window is ready: the module instantiated, the focus placed."""
+        return self._script("return document.documentElement.dataset.ready !== undefined")
 
     def __exit__(self, *exc):
         pass
@@ -366,7 +369,6 @@ class WebKorpometer(BrowserPage):
         self.call(box, "window.watchedBox = element;")
         self._script("window.takenAway = null; const seen = () => { if (takenAway === null) takenAway = watchedBox.value; };"
                      "window.addEventListener('blur', seen); document.addEventListener('visibilitychange', seen);")
-        import time
         page = self.browser.current_window_handle
         self.browser.switch_to.new_window("tab")
         time.sleep(seconds)

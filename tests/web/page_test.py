@@ -46,8 +46,7 @@ class Offline(Page):
         wait_for(self.kept_for_offline, timeout=30, what="the page's files kept for offline use")
         self.site.stop()
         self.browser.refresh()
-        wait_for(lambda: self.browser.execute_script("return document.documentElement.dataset.ready !== undefined"),
-                 timeout=30, what="the page ready without the network")
+        wait_for(self.app.ready, timeout=30, what="the page ready without the network")
         self.app.type_into("Edit1", "70")
         self.app.type_into("Edit2", "175")
         self.app.click("Button1")
@@ -81,9 +80,6 @@ class Update(Page):
         subprocess.run(["cmake", f"-DSITE={self.folder}", f"-DKEPT={os.environ['KORPOMETER_WEB_KEPT']}",
                         f"-DTEMPLATE={source}/web/sw.js.in", "-P", f"{source}/web/WriteServiceWorker.cmake"], check=True)
 
-    def ready(self):
-        return self.browser.execute_script("return document.documentElement.dataset.ready !== undefined")
-
     def kept_builds(self):
         return self.browser.execute_async_script("const done = arguments[0]; caches.keys().then(done);")
 
@@ -93,7 +89,7 @@ class Update(Page):
         self.serve_a_changed_build()
         for reload in (1, 2):
             self.browser.refresh()
-            wait_for(self.ready, timeout=30, what=f"the page ready after reload {reload}")
+            wait_for(self.app.ready, timeout=30, what=f"the page ready after reload {reload}")
             if self.browser.execute_script("return document.documentElement.dataset.build") == "changed":
                 break
             # The reload found the new service worker: it keeps the new build, and the old one goes.
@@ -102,7 +98,7 @@ class Update(Page):
         self.assertEqual(self.browser.execute_script("return document.documentElement.dataset.build"), "changed")
         self.site.stop()
         self.browser.refresh()
-        wait_for(self.ready, timeout=30, what="the changed build ready without the network")
+        wait_for(self.app.ready, timeout=30, what="the changed build ready without the network")
         self.assertEqual(self.browser.execute_script("return document.documentElement.dataset.build"), "changed")
         self.app.type_into("Edit1", "70")
         self.app.type_into("Edit2", "175")
