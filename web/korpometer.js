@@ -1,8 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Korpometer's window in the web browser: a thin shell that hands every event to the behaviour
-// library (compiled to WebAssembly, korpometer_web.js) and shows what comes back. The controls
+// library (compiled to WebAssembly, korpometer_web.cpp) and shows what comes back. The controls
 // keep the window definition's names, and so do the handlers.
-import KorpometerModule from "./korpometer_web.js";
+//
+// The page loads one module: the build writes the library's loader (KorpometerModule) and the
+// library itself (KorpometerWasm, in base64) in front of this shell, so that nothing is fetched
+// after it and the library is ready as soon as the shell runs.
+
+// The library through its C interface: texts handed in as UTF-8 with their length, answers read
+// back as JSON objects, the enums as the values the library names (Arrow, Key, WheelOver).
+class Library {
+    constructor(module) {
+        this.module = module;
+        this.encoder = new TextEncoder();
+        Object.assign(this, this.answer(module._korpometer_library()));
+    }
+
+    answer(json) { return JSON.parse(this.module.UTF8ToString(json)); }
+
+    // Calls the library with each text copied into its memory for the length of the call.
+    withTexts(texts, call) {
+        const places = texts.map((text) => {
+            const bytes = this.encoder.encode(text);
+            const at = this.module._malloc(bytes.length + 1);
+            this.module.HEAPU8.set(bytes, at);
+            return [at, bytes.length];
+        });
+        try {
+            return call(...places.flat());
+        } finally {
+            for (const [at] of places) this.module._free(at);
+        }
+    }
+
+    // Which of the tab order takes the focus where none has it (the page says of each place
+    // whether its control can).
+    firstFocus(controls) { return this.answer(this.module._korpometer_first_focus(controls)); }
+}
+
+// The window's rules, as the library keeps them for one page: what the page hands in with each
+// event, and what it is to show after it. page: the page's repeat timer, changing handler and
+// separators, which the library asks for.
+class WindowRules {
+    constructor(library, page, minimum, maximum, position) {
+        this.library = library;
+        this.module = library.module;
+        this.module.page = page;
+        this.rules = this.module._korpometer_window_rules(minimum, maximum, position);
+    }
+
+    answered(call, numbers, texts) {
+        return this.library.answer(this.library.withTexts(texts, (...places) => call(this.rules, ...numbers, ...places)));
+    }
+
+    setSeparators(separators) {
+        this.library.withTexts([separators.decimal, separators.thousands],
+                               (...places) => this.module._korpometer_set_separators(this.rules, ...places));
+    }
+    calculate(weight, height) { return this.answered(this.module._korpometer_calculate, [], [weight, height]); }
+    clearResult() { return this.answered(this.module._korpometer_clear_result, [], []); }
+    press(at, heightText) { return this.answered(this.module._korpometer_press, WindowRules.pointer(at), [heightText]); }
+    doubleClick(at, heightText) { return this.answered(this.module._korpometer_double_click, WindowRules.pointer(at), [heightText]); }
+    moveTo(at, heightText) { return this.answered(this.module._korpometer_move_to, WindowRules.pointer(at), [heightText]); }
+    release(at, heightText) { return this.answered(this.module._korpometer_release, WindowRules.pointer(at), [heightText]); }
+    takenAway(heightText) { return this.answered(this.module._korpometer_taken_away, [], [heightText]); }
+    tick(heightText) { return this.answered(this.module._korpometer_tick, [], [heightText]); }
+    key(key, held, heightText) {
+        return this.answered(this.module._korpometer_key, [key, held.shift, held.control, held.alt, held.meta], [heightText]);
+    }
+    wheel(over, turn, heightText) {
+        return this.answered(this.module._korpometer_wheel, [over, turn.vertical, turn.horizontal], [heightText]);
+    }
+    heightIn(heightText) {
+        return this.library.withTexts([heightText], (...places) => this.module._korpometer_height_in(this.rules, ...places));
+    }
+
+    static pointer(at) { return [at.width, at.height, at.x, at.y]; }
+}
 
 // What Intl says the browser's language writes as separators; nothing where it gives none
 // (a language tag it does not know, as "C" is, included).
@@ -39,8 +113,8 @@ class TForm1 {
         const range = { minimum: Number(this.Edit2.getAttribute("aria-valuemin")),
                         maximum: Number(this.Edit2.getAttribute("aria-valuemax")),
                         position: Number(this.Edit2.getAttribute("aria-valuenow")) };
-        this.rules = new library.WindowRules(this, range.minimum, range.maximum, range.position);
-        const ring = library.focusRing();
+        this.rules = new WindowRules(library, this, range.minimum, range.maximum, range.position);
+        const ring = library.focusRing;
         document.documentElement.style.setProperty("--focus-ring-width", `${ring.width}px`);
         document.documentElement.style.setProperty("--focus-ring-offset", `${-(ring.inset + ring.width)}px`);
 
@@ -71,7 +145,7 @@ class TForm1 {
         document.addEventListener("mousedown", (event) => {
             if (!event.target.closest("button, input")) event.preventDefault();
         });
-        window.addEventListener("languagechange", () => this.rules.setSeparators(browserSeparators()));
+        window.addEventListener("languagechange", () => this.tellSeparators());
         window.addEventListener("focus", () => this.focusFirstWhereNone());
         this.wireMessage();
         this.focusFirstWhereNone();
@@ -88,7 +162,8 @@ class TForm1 {
         this.repeat = null;
     }
     // The browser language's separators, asked for when the rules first need them.
-    separators() { return browserSeparators(); }
+    tellSeparators() { this.rules.setSeparators(browserSeparators()); }
+    canTakeFocus(place) { return !this.tabOrder[place].disabled; }
     // Before each step of the height spinner: whether it may go ahead.
     changing() {
         const change = { AllowChange: true };
@@ -101,7 +176,7 @@ class TForm1 {
     // "Berechnen": the result line, or the message that a number is missing.
     Button1Click(Sender) {
         const calculated = this.rules.calculate(this.Edit1.value, this.Edit2.value);
-        if (calculated.showMessage) this.showMessage(calculated.message);
+        if ("message" in calculated) this.showMessage(calculated.message);
         else this.showResultLine(calculated.result, calculated.announce);
     }
 
@@ -224,14 +299,20 @@ class TForm1 {
     // The focus goes to the first control of the tab order that can take it where none has it.
     focusFirstWhereNone() {
         if (document.activeElement && document.activeElement !== document.body) return;
-        const first = this.library.WindowRules.firstFocus(this.tabOrder.map((control) => !control.disabled));
+        const first = this.library.firstFocus(this.tabOrder.length);
         if (first.found) this.tabOrder[first.index].focus();
     }
 }
 
-const Form1 = new TForm1(await KorpometerModule());
+// The library's bytes, decoded where the browser can, else by hand.
+function decoded(base64) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+    return Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
+}
+
+const Form1 = new TForm1(new Library(await KorpometerModule({ wasmBinary: decoded(KorpometerWasm) })));
 document.documentElement.dataset.ready = "";
 // Once the window is ready: its separators read before the user's first figures arrive, and the
 // page's own files kept for the next visit without the network.
-setTimeout(() => Form1.rules.setSeparators(browserSeparators()));
+setTimeout(() => Form1.tellSeparators());
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

@@ -4,6 +4,11 @@
 // text, handing it in with every event that may step the spinner and taking back what the step
 // leaves there (PageBox), the repeat timer (PageTimer), the changing handler and the browser
 // language's separators; everything else is decided here, as in the desktop windows.
+//
+// A plain C interface, which the page calls through the module's exports: texts travel as UTF-8
+// with their length, answers come back as JSON objects with named fields (json_object.h), and the
+// enums as the values korpometer_library() names. No binding library to set up at start-up.
+#include "json_object.h"
 #include "korpometer/arrow_buttons.h"
 #include "korpometer/button_face.h"
 #include "korpometer/first_focus.h"
@@ -13,17 +18,28 @@
 #include "korpometer/spinner_input.h"
 #include "korpometer/up_down_model.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+// What the behaviour library asks of the page (the module's `page`, set by the page).
+EM_JS(void, PageStartRepeat, (int intervalMs), { Module.page.startRepeat(intervalMs); });
+EM_JS(void, PageStopRepeat, (), { Module.page.stopRepeat(); });
+EM_JS(bool, PageChanging, (), { return Module.page.changing(); });
+// The page answers by handing the browser language's separators to korpometer_set_separators.
+EM_JS(void, PageTellSeparators, (), { Module.page.tellSeparators(); });
+EM_JS(bool, PageCanTakeFocus, (int place), { return Module.page.canTakeFocus(place); });
 
 namespace {
 
-using emscripten::val;
 using korpometer::Arrow;
+using korpometer::web::JsonObject;
 
 // A browser's separator, as Intl gives it, in the terms the core reads a system's answer in:
 // nothing where it gave none, or its characters.
@@ -31,12 +47,6 @@ korpometer::SeparatorAnswer AnswerFromText(const std::string& utf8) {
     if (utf8.empty()) return std::nullopt;
     return korpometer::AnswerFromLocaleBytes(utf8.c_str());
 }
-
-// The separators of the browser's language, as the page reads them from Intl.
-struct Separators {
-    std::string decimal;
-    std::string thousands;
-};
 
 // The height box's text for the length of one event: handed in by the page, read and written by
 // the spinner, handed back.
@@ -47,69 +57,28 @@ public:
     void setText(const std::string& text) override { shown = text; }
 };
 
-// The spinner's repeat timer, as the page keeps it: page.startRepeat(ms) and page.stopRepeat().
+// The spinner's repeat timer, as the page keeps it.
 class PageTimer : public korpometer::RepeatTimer {
 public:
-    explicit PageTimer(val page) : page_(std::move(page)) {}
-    void start(int intervalMs) override { page_.call<void>("startRepeat", intervalMs); }
-    void stop() override { page_.call<void>("stopRepeat"); }
-
-private:
-    val page_;
+    void start(int intervalMs) override { PageStartRepeat(intervalMs); }
+    void stop() override { PageStopRepeat(); }
 };
 
-// Where the pointer is in the spinner, in whole CSS pixels from its top left corner, and how large
-// the spinner is.
-struct PointerInSpinner {
-    int width;
-    int height;
-    int x;
-    int y;
-};
+// The enums' values by their names, as the page compares and hands them in.
+template <typename Enum> JsonObject Named(std::initializer_list<std::pair<std::string_view, Enum>> values) {
+    JsonObject named;
+    for (const auto& [name, value] : values) named.number(name, static_cast<int>(value));
+    return named;
+}
 
-// What the page shows of the spinner after an event: the height box's text, the height as screen
-// readers are told it, and which arrow looks pressed.
-struct SpinnerShown {
-    std::string heightText;
-    int height;
-    Arrow looksPressed;
-};
-
-// A key or a wheel event in the height box: whether it goes no further (the page's default for
-// it prevented), and what the spinner shows after it.
-struct InputAnswer {
-    bool goesNoFurther;
-    SpinnerShown spinner;
-};
-
-// The result line and what it means, as the page shows them.
-struct ResultShown {
-    std::string line;
-    std::string guidance;
-};
-
-// "Berechnen": the message where a number is missing, or the new result line, and whether
-// screen readers are told of it.
-struct CalculationShown {
-    bool showMessage;
-    std::string message;
-    bool announce;
-    ResultShown result;
-};
-
-// Which of the tab order takes the focus where none has it.
-struct FocusTaker {
-    bool found;
-    int index;
-};
+JsonObject Result(const korpometer::ResultLine& resultLine) {
+    return JsonObject().text("line", resultLine.text()).text("guidance", resultLine.guidance());
+}
 
 class WindowRules {
 public:
-    // page: the page's repeat timer, changing handler and separators (page.separators(), what
-    // Intl says for the browser's language, asked when first needed: Intl's first answer is slow
-    // in a new renderer, and the page is ready without it).
-    WindowRules(val page, int minimum, int maximum, int position)
-        : page_(page), timer_(page), numberFormat_([this] { return korpometer::SettingsFromAnswers(answers_); }),
+    WindowRules(int minimum, int maximum, int position)
+        : numberFormat_([this] { return korpometer::SettingsFromAnswers(answers_); }),
           arrows_(timer_, [this](Arrow arrow) { model_.step(arrow); }) {
         model_.setMinimum(minimum);
         model_.setMaximum(maximum);
@@ -117,55 +86,65 @@ public:
         model_.bind(box_, numberFormat_);
         // Before each step the page's changing handler runs, as the desktop windows' do, and may
         // hold the step back.
-        model_.onChanging([this](bool& allowChange) { allowChange = page_.call<bool>("changing"); });
+        model_.onChanging([](bool& allowChange) { allowChange = PageChanging(); });
     }
 
-    // The browser's language changed: the separators are read again.
-    void setSeparators(const Separators& separators) {
-        answers_ = {AnswerFromText(separators.decimal), AnswerFromText(separators.thousands)};
+    // The browser language's separators, as Intl gives them: read when the rules first need them
+    // (Intl's first answer is slow in a new renderer, and the page is ready without it), and again
+    // whenever the language changes.
+    void setSeparators(const std::string& decimal, const std::string& thousands) {
+        answers_ = {AnswerFromText(decimal), AnswerFromText(thousands)};
         separatorsRead_ = true;
         numberFormat_.reread();
     }
 
-    CalculationShown calculate(const std::string& weight, const std::string& height) {
+    // "Berechnen": the message where a number is missing, or the new result line and whether
+    // screen readers are told of it.
+    JsonObject calculate(const std::string& weight, const std::string& height) {
         readSeparatorsOnce();
         const auto [message, announce] = resultLine_.calculate(weight, height, numberFormat_.settings());
-        return {message.has_value(), std::string(message.value_or("")), announce, result()};
+        if (message) return JsonObject().text("message", *message);
+        return JsonObject().flag("announce", announce).object("result", Result(resultLine_));
     }
-    ResultShown clearResult() {
+    JsonObject clearResult() {
         resultLine_.clear();
-        return result();
+        return Result(resultLine_);
     }
 
     // The spinner's arrows under the left mouse button, the pointer where it is in the spinner.
-    SpinnerShown press(const PointerInSpinner& at, const std::string& heightText) {
-        return shown(heightText, [&] { arrows_.press(ArrowAt(at)); });
+    JsonObject press(Arrow at, const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.press(at); });
     }
-    SpinnerShown doubleClick(const PointerInSpinner& at, const std::string& heightText) {
-        return shown(heightText, [&] { arrows_.doubleClick(ArrowAt(at)); });
+    JsonObject doubleClick(Arrow at, const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.doubleClick(at); });
     }
-    SpinnerShown moveTo(const PointerInSpinner& at, const std::string& heightText) {
-        return shown(heightText, [&] { arrows_.moveTo(ArrowAt(at)); });
+    JsonObject moveTo(Arrow at, const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.moveTo(at); });
     }
-    SpinnerShown release(const PointerInSpinner& at, const std::string& heightText) {
-        return shown(heightText, [&] { arrows_.release(ArrowAt(at)); });
+    JsonObject release(Arrow at, const std::string& heightText) {
+        return shown(heightText, [&] { arrows_.release(at); });
     }
-    SpinnerShown takenAway(const std::string& heightText) {
+    JsonObject takenAway(const std::string& heightText) {
         return shown(heightText, [&] { arrows_.takenAway(); });
     }
-    SpinnerShown tick(const std::string& heightText) {
+    JsonObject tick(const std::string& heightText) {
         return shown(heightText, [&] { arrows_.tick(); });
     }
 
-    // A key in the height box, with the modifier keys held.
-    InputAnswer key(korpometer::Key key, const korpometer::Modifiers& held, const std::string& heightText) {
+    // A key in the height box, with the modifier keys held: whether it goes no further (the page's
+    // default for it prevented), and what the spinner shows after it.
+    JsonObject key(korpometer::Key key, const korpometer::Modifiers& held, const std::string& heightText) {
         const Arrow direction = korpometer::KeyStep(key, held);
-        return {direction != Arrow::None, shown(heightText, [&] { model_.step(direction); })};
+        return JsonObject()
+            .flag("goesNoFurther", direction != Arrow::None)
+            .object("spinner", shown(heightText, [&] { model_.step(direction); }));
     }
     // One wheel event, its turn away from the user positive.
-    InputAnswer wheel(korpometer::WheelOver over, const korpometer::WheelTurn& turn, const std::string& heightText) {
+    JsonObject wheel(korpometer::WheelOver over, const korpometer::WheelTurn& turn, const std::string& heightText) {
         const Arrow direction = korpometer::WheelStep(over, turn);
-        return {korpometer::WheelGoesNoFurther(over), shown(heightText, [&] { model_.step(direction); })};
+        return JsonObject()
+            .flag("goesNoFurther", korpometer::WheelGoesNoFurther(over))
+            .object("spinner", shown(heightText, [&] { model_.step(direction); }));
     }
     // The height as screen readers are told it while the box holds the text.
     int heightIn(const std::string& heightText) {
@@ -174,34 +153,30 @@ public:
         return model_.positionInBox();
     }
 
-    // Which of the tab order takes the focus where none has it: an array of whether each can.
-    static FocusTaker firstFocus(val canTakeThem) {
-        const auto canTakeFocus = emscripten::vecFromJSArray<bool>(canTakeThem);
-        std::vector<std::optional<std::size_t>> places(canTakeFocus.size());
-        for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
-        const auto first = korpometer::FirstFocus<std::optional<std::size_t>>(
-            places, [&canTakeFocus](const std::optional<std::size_t>& place) { return canTakeFocus[*place]; });
-        return {first.has_value(), static_cast<int>(first.value_or(0))};
+    // The answer the page is reading, kept until its next call.
+    const char* answer(const JsonObject& answer) {
+        answer_ = answer.json();
+        return answer_.c_str();
     }
 
 private:
-    static Arrow ArrowAt(const PointerInSpinner& at) { return korpometer::ArrowAt({at.width, at.height}, {at.x, at.y}); }
-
     void readSeparatorsOnce() {
-        if (!separatorsRead_) setSeparators(page_.call<Separators>("separators"));
+        if (!separatorsRead_) PageTellSeparators();
     }
 
-    template <typename Event> SpinnerShown shown(const std::string& heightText, Event event) {
+    // What the page shows of the spinner after an event: the height box's text, the height as
+    // screen readers are told it, and which arrow looks pressed.
+    template <typename Event> JsonObject shown(const std::string& heightText, Event event) {
         readSeparatorsOnce();
         box_.shown = heightText;
         event();
         const Arrow looks = arrows_.looksPressed(Arrow::Up) ? Arrow::Up : arrows_.looksPressed(Arrow::Down) ? Arrow::Down : Arrow::None;
-        return {box_.shown, model_.positionInBox(), looks};
+        return JsonObject()
+            .text("heightText", box_.shown)
+            .number("height", model_.positionInBox())
+            .number("looksPressed", static_cast<int>(looks));
     }
 
-    ResultShown result() const { return {resultLine_.text(), resultLine_.guidance()}; }
-
-    val page_;
     PageBox box_;
     PageTimer timer_;
     korpometer::LocaleSeparatorAnswers answers_;
@@ -210,69 +185,102 @@ private:
     korpometer::UpDownModel model_;
     korpometer::ArrowButtons arrows_;
     korpometer::ResultLine resultLine_;
+    std::string answer_;
 };
 
-korpometer::FocusRing FocusRing() { return korpometer::kFocusRing; }
+std::string Text(const char* utf8, std::size_t length) { return {utf8, length}; }
+
+// The pointer in whole CSS pixels from the spinner's top left corner, the spinner's size.
+Arrow ArrowAt(int width, int height, int x, int y) { return korpometer::ArrowAt({width, height}, {x, y}); }
+
+// An answer that is the same for the whole page, kept while the page runs.
+const char* Kept(const JsonObject& answer) {
+    static std::string kept;
+    kept = answer.json();
+    return kept.c_str();
+}
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(korpometer) {
-    using namespace emscripten;
-    enum_<Arrow>("Arrow").value("None", Arrow::None).value("Up", Arrow::Up).value("Down", Arrow::Down);
-    enum_<korpometer::Key>("Key")
-        .value("Up", korpometer::Key::Up)
-        .value("Down", korpometer::Key::Down)
-        .value("Other", korpometer::Key::Other);
-    enum_<korpometer::WheelOver>("WheelOver")
-        .value("HeightBox", korpometer::WheelOver::HeightBox)
-        .value("Spinner", korpometer::WheelOver::Spinner)
-        .value("Elsewhere", korpometer::WheelOver::Elsewhere);
-    value_object<Separators>("Separators").field("decimal", &Separators::decimal).field("thousands", &Separators::thousands);
-    value_object<korpometer::Modifiers>("Modifiers")
-        .field("shift", &korpometer::Modifiers::shift)
-        .field("control", &korpometer::Modifiers::control)
-        .field("alt", &korpometer::Modifiers::alt)
-        .field("meta", &korpometer::Modifiers::meta);
-    value_object<korpometer::WheelTurn>("WheelTurn")
-        .field("vertical", &korpometer::WheelTurn::vertical)
-        .field("horizontal", &korpometer::WheelTurn::horizontal);
-    value_object<PointerInSpinner>("PointerInSpinner")
-        .field("width", &PointerInSpinner::width)
-        .field("height", &PointerInSpinner::height)
-        .field("x", &PointerInSpinner::x)
-        .field("y", &PointerInSpinner::y);
-    value_object<SpinnerShown>("SpinnerShown")
-        .field("heightText", &SpinnerShown::heightText)
-        .field("height", &SpinnerShown::height)
-        .field("looksPressed", &SpinnerShown::looksPressed);
-    value_object<InputAnswer>("InputAnswer")
-        .field("goesNoFurther", &InputAnswer::goesNoFurther)
-        .field("spinner", &InputAnswer::spinner);
-    value_object<ResultShown>("ResultShown").field("line", &ResultShown::line).field("guidance", &ResultShown::guidance);
-    value_object<CalculationShown>("CalculationShown")
-        .field("showMessage", &CalculationShown::showMessage)
-        .field("message", &CalculationShown::message)
-        .field("announce", &CalculationShown::announce)
-        .field("result", &CalculationShown::result);
-    value_object<FocusTaker>("FocusTaker").field("found", &FocusTaker::found).field("index", &FocusTaker::index);
-    value_object<korpometer::FocusRing>("FocusRing")
-        .field("inset", &korpometer::FocusRing::inset)
-        .field("width", &korpometer::FocusRing::width);
+extern "C" {
 
-    class_<WindowRules>("WindowRules")
-        .constructor<val, int, int, int>()
-        .function("setSeparators", &WindowRules::setSeparators)
-        .function("calculate", &WindowRules::calculate)
-        .function("clearResult", &WindowRules::clearResult)
-        .function("press", &WindowRules::press)
-        .function("doubleClick", &WindowRules::doubleClick)
-        .function("moveTo", &WindowRules::moveTo)
-        .function("release", &WindowRules::release)
-        .function("takenAway", &WindowRules::takenAway)
-        .function("tick", &WindowRules::tick)
-        .function("key", &WindowRules::key)
-        .function("wheel", &WindowRules::wheel)
-        .function("heightIn", &WindowRules::heightIn)
-        .class_function("firstFocus", &WindowRules::firstFocus);
-    function("focusRing", &FocusRing);
+// What the page compares and hands in: the enums' values by name, and the focus ring's place.
+EMSCRIPTEN_KEEPALIVE const char* korpometer_library() {
+    const auto ring = korpometer::kFocusRing;
+    return Kept(JsonObject()
+        .object("Arrow", Named<Arrow>({{"None", Arrow::None}, {"Up", Arrow::Up}, {"Down", Arrow::Down}}))
+        .object("Key", Named<korpometer::Key>({{"Up", korpometer::Key::Up}, {"Down", korpometer::Key::Down}, {"Other", korpometer::Key::Other}}))
+        .object("WheelOver", Named<korpometer::WheelOver>({{"HeightBox", korpometer::WheelOver::HeightBox},
+                                                           {"Spinner", korpometer::WheelOver::Spinner},
+                                                           {"Elsewhere", korpometer::WheelOver::Elsewhere}}))
+        .object("focusRing", JsonObject().number("inset", ring.inset).number("width", ring.width)));
 }
+
+// Which of the tab order's controls takes the focus where none has it, the page saying of each
+// place whether its control can.
+EMSCRIPTEN_KEEPALIVE const char* korpometer_first_focus(int controls) {
+    std::vector<std::optional<int>> places(static_cast<std::size_t>(controls));
+    for (int place = 0; place < controls; ++place) places[static_cast<std::size_t>(place)] = place;
+    const auto first = korpometer::FirstFocus<std::optional<int>>(places, [](const std::optional<int>& place) { return PageCanTakeFocus(*place); });
+    return Kept(first ? JsonObject().flag("found", true).number("index", *first) : JsonObject().flag("found", false));
+}
+
+EMSCRIPTEN_KEEPALIVE WindowRules* korpometer_window_rules(int minimum, int maximum, int position) {
+    return new WindowRules(minimum, maximum, position);
+}
+
+EMSCRIPTEN_KEEPALIVE void korpometer_set_separators(WindowRules* rules, const char* decimal, std::size_t decimalLength,
+                                                    const char* thousands, std::size_t thousandsLength) {
+    rules->setSeparators(Text(decimal, decimalLength), Text(thousands, thousandsLength));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_calculate(WindowRules* rules, const char* weight, std::size_t weightLength,
+                                                      const char* height, std::size_t heightLength) {
+    return rules->answer(rules->calculate(Text(weight, weightLength), Text(height, heightLength)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_clear_result(WindowRules* rules) { return rules->answer(rules->clearResult()); }
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_press(WindowRules* rules, int width, int height, int x, int y,
+                                                  const char* heightText, std::size_t length) {
+    return rules->answer(rules->press(ArrowAt(width, height, x, y), Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_double_click(WindowRules* rules, int width, int height, int x, int y,
+                                                         const char* heightText, std::size_t length) {
+    return rules->answer(rules->doubleClick(ArrowAt(width, height, x, y), Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_move_to(WindowRules* rules, int width, int height, int x, int y,
+                                                    const char* heightText, std::size_t length) {
+    return rules->answer(rules->moveTo(ArrowAt(width, height, x, y), Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_release(WindowRules* rules, int width, int height, int x, int y,
+                                                    const char* heightText, std::size_t length) {
+    return rules->answer(rules->release(ArrowAt(width, height, x, y), Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_taken_away(WindowRules* rules, const char* heightText, std::size_t length) {
+    return rules->answer(rules->takenAway(Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_tick(WindowRules* rules, const char* heightText, std::size_t length) {
+    return rules->answer(rules->tick(Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_key(WindowRules* rules, korpometer::Key key, bool shift, bool control, bool alt,
+                                                bool meta, const char* heightText, std::size_t length) {
+    return rules->answer(rules->key(key, {shift, control, alt, meta}, Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_wheel(WindowRules* rules, korpometer::WheelOver over, int vertical, int horizontal,
+                                                  const char* heightText, std::size_t length) {
+    return rules->answer(rules->wheel(over, {vertical, horizontal}, Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE int korpometer_height_in(WindowRules* rules, const char* heightText, std::size_t length) {
+    return rules->heightIn(Text(heightText, length));
+}
+
+} // extern "C"

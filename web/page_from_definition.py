@@ -95,7 +95,6 @@ def page(window):
 <link rel="icon" href="scale.svg" type="image/svg+xml">
 <link rel="stylesheet" href="window.css">
 <link rel="stylesheet" href="form.css">
-<link rel="modulepreload" href="korpometer_web.js">
 <script type="module" src="korpometer.js"></script>
 </head>
 <body>
