@@ -312,7 +312,7 @@ function decoded(base64) {
 
 const Form1 = new TForm1(new Library(await KorpometerModule({ wasmBinary: decoded(KorpometerWasm) })));
 document.documentElement.dataset.ready = "";
-// Once the window is ready: its separators read before the user's first figures arrive, and the
-// page's own files kept for the next visit without the network.
+// Once the window is ready, each in a task of its own: its separators read before the user's
+// first figures arrive, and the page's own files kept for the next visit without the network.
 setTimeout(() => Form1.tellSeparators());
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+if ("serviceWorker" in navigator) setTimeout(() => navigator.serviceWorker.register("sw.js"));

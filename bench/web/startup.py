@@ -2,17 +2,16 @@
 """The web page's start-up side by side in headless Chromium: navigation to ready (the module
 instantiated, the focus on Berechnen) for Korpometer's page (a), and for the same page with no
 module (b, the floor: the same page, stylesheets, Content-Security-Policy and pictures, its one
-script putting the focus on Berechnen, asking for nothing it lacks), alternated N times, every
+script putting the focus on Berechnen), alternated N times, every
 file fetched from the server each time (no cache, no service worker). Twice: in a warm renderer
 (one tab, navigated again and again) and on a first visit in a fresh renderer (each load in a
-new tab). Prints the medians, the ratios a/b and the sizes of the module and its loader, plain
-and compressed (gzip -9).
+new tab). Prints the medians, the ratios a/b and the size of the page's script (the shell, the
+library and its loader), plain and compressed (gzip -9).
 
     PYTHONPATH=tests /usr/bin/python3 bench/web/startup.py build/web/web/site [N]"""
 
 import gzip
 import os
-import re
 import shutil
 import statistics
 import sys
@@ -25,8 +24,6 @@ WATCH_READY = ("new MutationObserver((changes, watcher) => { if (document.docume
                "{ window.readyAt = performance.now(); watcher.disconnect(); } })"
                ".observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });")
 FLOOR_SCRIPT = ("document.getElementById('Button1').focus(); document.documentElement.dataset.ready = '';\n")
-# What the page asks for that the floor has not: the shell and the module it loads early.
-MODULE_LINKS = re.compile(r'<link rel="(modulepreload|preload)"[^>]*>\n')
 
 
 def floor(site, folder):
@@ -38,7 +35,7 @@ def floor(site, folder):
         script.write(FLOOR_SCRIPT)
     page = os.path.join(folder, "index.html")
     with open(page, encoding="utf-8") as read:
-        text = MODULE_LINKS.sub("", read.read())
+        text = read.read()
     text = text.replace('<script type="module" src="korpometer.js">', '<script type="module" src="floor.js">')
     with open(page, "w", encoding="utf-8") as written:
         written.write(text)
