@@ -61,6 +61,9 @@ class WindowRules {
     clearResult() { return this.answered(this.module._korpometer_clear_result, [], []); }
     press(at, heightText) { return this.answered(this.module._korpometer_press, WindowRules.pointer(at), [heightText]); }
     doubleClick(at, heightText) { return this.answered(this.module._korpometer_double_click, WindowRules.pointer(at), [heightText]); }
+    tap(at, timeMs, heightText) {
+        return this.answered(this.module._korpometer_tap, [...WindowRules.pointer(at), timeMs], [heightText]);
+    }
     moveTo(at, heightText) { return this.answered(this.module._korpometer_move_to, WindowRules.pointer(at), [heightText]); }
     release(at, heightText) { return this.answered(this.module._korpometer_release, WindowRules.pointer(at), [heightText]); }
     takenAway(heightText) { return this.answered(this.module._korpometer_taken_away, [], [heightText]); }
@@ -125,12 +128,13 @@ class TForm1 {
         this.Edit2.addEventListener("input", () => this.showHeight());
         this.Edit2.addEventListener("wheel", (event) => this.wheel(event, library.WheelOver.HeightBox), { passive: false });
         this.UpDown1.addEventListener("wheel", (event) => this.wheel(event, library.WheelOver.Spinner), { passive: false });
-        // The press on the arrows comes as a mouse event, which counts the clicks of a double
-        // click; the pointer's capture keeps its moves and its release coming to the arrows.
-        this.UpDown1.addEventListener("pointerdown", (event) => {
-            if (event.button === 0) this.UpDown1.setPointerCapture(event.pointerId);
-        });
+        // A mouse's press on the arrows comes as a mouse event, which counts the clicks of a
+        // double click; a finger's or a pen's as the pointer's own. The pointer's capture keeps
+        // its moves and its release coming to the arrows.
+        this.UpDown1.addEventListener("pointerdown", (event) => this.arrowTouched(event));
         this.UpDown1.addEventListener("mousedown", (event) => this.arrowPressed(event));
+        // A long press on the arrows opens no menu.
+        this.UpDown1.addEventListener("contextmenu", (event) => event.preventDefault());
         this.UpDown1.addEventListener("pointermove", (event) => {
             if (this.UpDown1.hasPointerCapture(event.pointerId)) this.arrowMoved(event);
         });
@@ -230,6 +234,15 @@ class TForm1 {
         event.preventDefault();
         const press = event.detail === 2 ? this.rules.doubleClick : this.rules.press;
         this.showSpinner(press.call(this.rules, this.pointerIn(event), this.Edit2.value));
+    }
+    // Any pointer on the arrows: captured; a finger or a pen presses them here (and makes no
+    // mouse events after it, which would press them again).
+    arrowTouched(event) {
+        if (event.button !== 0) return;
+        this.UpDown1.setPointerCapture(event.pointerId);
+        if (event.pointerType === "mouse") return;
+        event.preventDefault();
+        this.showSpinner(this.rules.tap(this.pointerIn(event), event.timeStamp, this.Edit2.value));
     }
     arrowMoved(event) { this.showSpinner(this.rules.moveTo(this.pointerIn(event), this.Edit2.value)); }
     arrowReleased(event) {

@@ -118,6 +118,13 @@ public:
     JsonObject doubleClick(Arrow at, const std::string& heightText) {
         return shown(heightText, [&] { arrows_.doubleClick(at); });
     }
+    // A finger or a pen on the arrows, which no browser counts as a double click: a second tap
+    // on the same arrow within the double-click time is one, as a second click is.
+    JsonObject tap(Arrow at, double timeMs, const std::string& heightText) {
+        const bool second = lastTap_ && lastTap_->at == at && timeMs - lastTap_->timeMs <= kDoubleClickMs;
+        lastTap_ = second ? std::nullopt : std::optional<Tap>({at, timeMs});
+        return second ? doubleClick(at, heightText) : press(at, heightText);
+    }
     JsonObject moveTo(Arrow at, const std::string& heightText) {
         return shown(heightText, [&] { arrows_.moveTo(at); });
     }
@@ -177,8 +184,17 @@ private:
             .number("looksPressed", static_cast<int>(looks));
     }
 
+    // The desktop windows' double-click time where the system says nothing else (Windows': 500 ms
+    // from one press to the next).
+    static constexpr double kDoubleClickMs = 500;
+    struct Tap {
+        Arrow at;
+        double timeMs;
+    };
+
     PageBox box_;
     PageTimer timer_;
+    std::optional<Tap> lastTap_;
     korpometer::LocaleSeparatorAnswers answers_;
     bool separatorsRead_ = false;
     korpometer::NumberFormat numberFormat_;
@@ -249,6 +265,11 @@ EMSCRIPTEN_KEEPALIVE const char* korpometer_press(WindowRules* rules, int width,
 EMSCRIPTEN_KEEPALIVE const char* korpometer_double_click(WindowRules* rules, int width, int height, int x, int y,
                                                          const char* heightText, std::size_t length) {
     return rules->answer(rules->doubleClick(ArrowAt(width, height, x, y), Text(heightText, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korpometer_tap(WindowRules* rules, int width, int height, int x, int y, double timeMs,
+                                                const char* heightText, std::size_t length) {
+    return rules->answer(rules->tap(ArrowAt(width, height, x, y), timeMs, Text(heightText, length)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* korpometer_move_to(WindowRules* rules, int width, int height, int x, int y,

@@ -49,7 +49,9 @@ def element(control, result_line, spinner_box):
         return f'<button{attributes} type="button">{html.escape(control["text"])}</button>'
     if kind == "Edit":
         attributes += attribute("aria-label", control["name"]) + attribute("value", control["text"])
-        attributes += ' type="text" autocomplete="off" spellcheck="false"'
+        # A phone's keyboard for figures with a decimal separator; a text box still, which takes
+        # "72,5" in any browser language.
+        attributes += ' type="text" inputmode="decimal" autocomplete="off" spellcheck="false"'
         if name == spinner_box["control"]:
             limits = spinner_box["range"]
             attributes += (' role="spinbutton"' + attribute("aria-valuemin", limits["minimum"]) +
@@ -137,11 +139,59 @@ def style(window):
         if "face" in c:
             declarations += [f"background: {colour(c['face']['face'])}", f"color: {colour(c['face']['text'])}"]
         rules.append(f"#{c['control']} {{ {'; '.join(declarations)}; }}")
+    rules.append(narrow(window))
     # The result line is never without text to screen readers: Orca 48 takes a live region that
     # is empty as the page loads for one that has none, and leaves its first change unsaid. A
     # zero-width space drawn after it is told with it, yet neither shown nor copied.
     rules.append(f'#{window["resultLine"]}::after {{ content: "\\200B"; }}')
     return "\n".join(rules) + "\n"
+
+
+# The smallest target a finger can be sure of (WCAG 2.2's enhanced target size, the phones' own
+# guidelines), in CSS pixels.
+TARGET = 44
+
+
+def rows(controls):
+    """The controls in the definition's reading order: rows of those whose heights overlap, from
+    the top, each from the left."""
+    found = []
+    for control in sorted(controls, key=lambda c: (c["place"][1], c["place"][0])):
+        top, bottom = control["place"][1], control["place"][1] + control["place"][3]
+        if found and top < found[-1]["bottom"]:
+            found[-1]["controls"].append(control)
+            found[-1]["bottom"] = max(found[-1]["bottom"], bottom)
+        else:
+            found.append({"controls": [control], "bottom": bottom})
+    return [sorted(row["controls"], key=lambda c: c["place"][0]) for row in found]
+
+
+def narrow(window):
+    """The window on a screen narrower than itself, or under a finger: its rows one below the
+    other as wide as the screen, each caption before its box, the spinner beside its box, every
+    target at least TARGET pixels both ways, and a box's text large enough that no phone zooms
+    into it. At the window's width and wider, with a mouse, none of it applies."""
+    width = window["clientArea"][2]
+    laid_out = rows(window["controls"])
+    columns = max(len(row) for row in laid_out)
+    rules = [f"@media (max-width: {width - 1}px), (pointer: coarse) {{",
+             f"  #Form1 {{ display: grid; grid-template-columns: auto minmax(0, 1fr){' auto' * (columns - 2)}; "
+             f"gap: 12px 8px; align-items: center; box-sizing: border-box; width: auto; max-width: {width}px; height: auto; padding: 16px; }}",
+             "  #Form1 > * { position: static; }"]
+    sizes = {"Label": "width: auto; height: auto; white-space: normal",
+             "Edit": f"width: 100%; height: {TARGET}px; font-size: max(16px, 1em)",
+             "PushButton": f"width: 100%; height: {TARGET}px",
+             "UpDown": f"width: {TARGET}px; height: {2 * TARGET}px"}
+    for row_number, row in enumerate(laid_out, start=1):
+        for column, control in enumerate(row, start=1):
+            # The last of a row takes what the row leaves.
+            span = f"{column} / -1" if column == len(row) else str(column)
+            declarations = [f"grid-row: {row_number}", f"grid-column: {span}"]
+            if control["kind"] in sizes:
+                declarations.append(sizes[control["kind"]])
+            rules.append(f"  #{control['control']} {{ {'; '.join(declarations)}; }}")
+    rules.append("}")
+    return "\n".join(rules)
 
 
 def main():

@@ -481,6 +481,85 @@ class WebKorpometer(BrowserPage):
             out.write(base64.b64decode(shot["data"]))
         return path
 
+class PhoneKorpometer(WebKorpometer):
+    """The page on a phone's screen as Chromium's phone emulation shows it (a mobile viewport of
+    `screen` CSS pixels at device scale 3, a touch screen with a coarse pointer), driven with
+    trusted touches. A phone has no mouse buttons but the finger, no wheel and no pointer that
+    hovers; keys come from an attached keyboard, as the DevTools protocol types them."""
+
+    # How long a finger rests for a tap.
+    TAP_SECONDS = 0.05
+
+    def __init__(self, address, browser, screen, window=None):
+        super().__init__(address, browser, window)
+        self.screen = screen
+
+    def __enter__(self):
+        width, height = self.screen
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=3, mobile=True,
+                 screenOrientation={"type": "portraitPrimary" if height > width else "landscapePrimary",
+                                    "angle": 0 if height > width else 90})
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        return super().__enter__()
+
+    def _touch(self, kind, point=None):
+        self.pointer = point or self.pointer
+        points = [] if kind == "touchEnd" else [{"x": self.pointer[0], "y": self.pointer[1], "id": 0}]
+        self.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def click(self, point, button=1, repeat=1):
+        """A tap on a point of the page or the middle of a control; `repeat` taps in a row."""
+        if button != 1:
+            raise NotImplementedError("a phone's finger has no other buttons, and it has no wheel")
+        if isinstance(point, str):
+            point = self.point_of(point)
+        for _ in range(repeat):
+            self._touch("touchStart", point)
+            time.sleep(self.TAP_SECONDS)
+            self._touch("touchEnd")
+
+    def press(self, point):
+        """A finger put down on a point, and held there."""
+        self._touch("touchStart", point)
+
+    def release(self, point):
+        """The held finger slid to a point and lifted there."""
+        self._touch("touchMove", point)
+        self._touch("touchEnd")
+
+    def move_to(self, point):
+        """The held finger slid to a point."""
+        self._touch("touchMove", point)
+
+    def hover(self, control):
+        """A finger comes onto a control by touching it."""
+        self.click(control)
+
+    def message_part_size(self, name):
+        """How large a part of the open message is (its OK button, its close box), found by name."""
+        found = self.cdp("Accessibility.queryAXTree", backendNodeId=self._document(), accessibleName=name)["nodes"]
+        node = next(n for n in found if n["role"]["value"] == "button" and not n.get("ignored"))
+        model = self.cdp("DOM.getBoxModel", backendNodeId=node["backendDOMNodeId"])["model"]
+        return [model["width"], model["height"]]
+
+    def keyboard(self, box):
+        """The on-screen keyboard a box asks for, and what kind of text it takes."""
+        return self.call(box, "return [element.inputMode, element.type];")
+
+    def beyond_the_screen(self):
+        """The page's controls (and its message, when open) that reach past the screen's edges,
+        and how far the page scrolls sideways."""
+        return self._script(
+            "const out = []; for (const e of document.querySelectorAll('#Form1 > *:not([hidden]), #message[open]')) {"
+            "  const r = e.getBoundingClientRect();"
+            "  if (r.left < 0 || r.right > innerWidth + 0.5) out.push(e.id); }"
+            "return [out, document.documentElement.scrollWidth - innerWidth];")
+
+    def zoom(self):
+        """The page's zoom as pinching or a double tap would change it."""
+        return self._script("return visualViewport.scale")
+
+
 def webkit():
     """WebKit, the engine of Safari, as Debian gives it: WebKitGTK's MiniBrowser driven by
     WebKitWebDriver, on the X server DISPLAY names (it has no headless mode), in the environment

@@ -1,0 +1,135 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page on a phone, as Chromium's phone emulation shows it, driven with trusted touches: the
+shared scenarios a phone can do (no wheel, no mouse pointer) at 360 × 740 and 320 × 568 in
+portrait and 740 × 360 in landscape, and what only a phone asks of it. Name a class to run it
+alone:
+
+    phone_test.py Portrait360.test_nothing_lies_beyond_the_screen"""
+
+import os
+import time
+import unittest
+
+import scenarios
+from drivers import web_window
+from drivers.waiting import wait_for
+
+SITE = os.environ["KORPOMETER_WEB_SITE"]
+# The definition's rows as a phone shows them, top to bottom, each from the left.
+READING_ORDER = [["Image1", "Label1"], ["Label3", "Edit1"], ["Label4", "Edit2", "UpDown1"], ["Button2", "Button1"]]
+# The smallest target a finger can be sure of, in CSS pixels, and the smallest text a phone does
+# not zoom into when a box takes the focus.
+TARGET = 44
+BOX_TEXT = 16
+
+
+class PhoneTestCase:
+    screen = (360, 740)
+    DECIMAL = ","
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = cls.enterClassContext(web_window.Site(SITE))
+
+    def setUp(self):
+        self.browser = web_window.chromium()
+        self.addCleanup(web_window.quit_browser, self.browser)
+        self.app = self.enterContext(web_window.PhoneKorpometer(self.site.address, self.browser, self.screen))
+        self.window = self.app.table
+
+    # --- the shared scenarios, where a phone meets them otherwise ------------------------------
+
+    def test_the_window_opens_titled_where_and_as_large_as_laid_out(self):
+        # A phone's screen holds the window as wide as it is, up to the window's own width.
+        self.assertEqual(self.app.title(), self.window.title)
+        left, top, width, height = self.app.geometry()
+        self.assertEqual((left, top, width), (0, 0, min(self.screen[0], self.window.client_area[2])))
+
+    def test_click_key_and_wheel_each_step_once(self):
+        # A phone has no wheel: a tap on each arrow and the keys of an attached keyboard.
+        self.app.click(self.app.arrow(up=True))
+        self.height_becomes("141")
+        self.app.click(self.app.arrow(up=False))
+        self.height_becomes("140")
+        self.app.click("Edit2")
+        self.app.key("Up")
+        self.height_becomes("141")
+
+    # --- what only a phone asks ------------------------------------------------------------------
+
+    def test_nothing_lies_beyond_the_screen(self):
+        self.assertEqual(self.app.beyond_the_screen(), [[], 0])
+        self.app.click("Button1")
+        wait_for(self.app.message_shown, what="the message")
+        self.assertEqual(self.app.beyond_the_screen(), [[], 0])
+
+    def test_the_controls_stand_in_the_definitions_reading_order(self):
+        rects = {control: self.app._rect(control) for row in READING_ORDER for control in row}
+        for row in READING_ORDER:
+            for before, after in zip(row, row[1:]):
+                self.assertLessEqual(rects[before][0] + rects[before][2], rects[after][0], f"{before} before {after}")
+        for above, below in zip(READING_ORDER, READING_ORDER[1:]):
+            bottom = max(rects[c][1] + rects[c][3] for c in above)
+            self.assertLessEqual(bottom, min(rects[c][1] for c in below), f"{above} above {below}")
+        self.calculate("70", "175")
+        self.result_line_becomes(scenarios.RESULT_70_175)
+        line_top = self.app._script("return document.querySelector('[role=status]').getBoundingClientRect().top")
+        self.assertGreaterEqual(line_top, max(rects[c][1] + rects[c][3] for c in READING_ORDER[-1]), "the result line below")
+
+    def test_every_target_takes_a_finger(self):
+        for control in ("Button1", "Button2", "Edit1", "Edit2"):
+            with self.subTest(control):
+                self.assertGreaterEqual(self.app._rect(control)[2:], [TARGET, TARGET])
+        _, _, width, height = self.app._rect("UpDown1")
+        self.assertGreaterEqual((width, height / 2), (TARGET, TARGET), "each arrow")
+        self.app.click("Button1")
+        wait_for(self.app.message_shown, what="the message")
+        for part in ("OK", "Schließen"):
+            with self.subTest(part):
+                self.assertGreaterEqual(self.app.message_part_size(part), [TARGET, TARGET])
+
+    def test_the_boxes_ask_for_the_decimal_keyboard_in_text_no_phone_zooms_into(self):
+        for box in ("Edit1", "Edit2"):
+            with self.subTest(box):
+                self.assertEqual(self.app.keyboard(box), ["decimal", "text"])
+                self.assertGreaterEqual(self.app.call(box, "return parseFloat(getComputedStyle(element).fontSize);"), BOX_TEXT)
+
+    def test_a_double_tap_on_an_arrow_makes_two_steps_and_no_zoom(self):
+        self.app.click(self.app.arrow(up=True), repeat=2)
+        self.height_becomes("142")
+        self.app.click("Label3", repeat=2)  # and nowhere else on the window either
+        time.sleep(0.5)  # a zoom would have begun
+        self.assertEqual(self.app.zoom(), 1)
+        self.assertEqual(self.app.text("Edit2"), "142")
+
+    def test_a_second_tap_within_the_double_click_time_steps_at_its_touch(self):
+        up = self.app.arrow(up=True)
+        self.app.click(up)
+        self.height_becomes("141")
+        self.app.press(up)
+        self.app.release((up[0], up[1] + 150))  # slid off before lifting: only the double click's own step
+        self.height_becomes("142")
+        time.sleep(0.4)  # a hold still running would have stepped at 300 ms
+        self.assertEqual(self.app.text("Edit2"), "142")
+
+    def test_sliding_off_the_arrow_stops_the_repeat_and_back_resumes_it(self):
+        up = self.app.arrow(up=True)
+        self.app.press(up)
+        wait_for(lambda: int(self.app.text("Edit2")) >= 142, timeout=10, what="the hold to repeat")
+        self.app.move_to((up[0], up[1] + 150))
+        time.sleep(0.3)  # the move has arrived
+        slid_off = self.app.text("Edit2")
+        time.sleep(0.6)  # a repeat still running would step every 175 ms or faster
+        self.assertEqual(self.app.text("Edit2"), slid_off)
+        self.app.move_to(up)
+        wait_for(lambda: int(self.app.text("Edit2")) > int(slid_off), timeout=10, what="the repeat to resume")
+        self.app.release((up[0], up[1] + 150))
+
+
+# Each screen's suite: the shared scenarios a phone can do, and the phone's own.
+for name, screen in (("Portrait360", (360, 740)), ("Portrait320", (320, 568)), ("Landscape740", (740, 360))):
+    globals()[name] = type(name, (PhoneTestCase, scenarios.Calculation, scenarios.Spinner, scenarios.Exit,
+                                  scenarios.Accessibility, unittest.TestCase), {"screen": screen})
+
+if __name__ == "__main__":
+    unittest.main()
