@@ -188,6 +188,9 @@ class BerechnenFace(Scenario):
     focus is plain to see (pixels at least one perimeter's worth that change by 3 : 1 or more when
     the focus arrives). `look` names the screenshots, kept beside the build's other ones."""
     look = "light"
+    # Whether Berechnen shows the definition's red face; a high-contrast theme paints every face in
+    # its own colours.
+    definition_face = True
 
     def screenshots_of_the_focus_on_berechnen_and_then_not(self):
         folder = os.path.dirname(os.path.abspath(os.environ.get("KORPOMETER_SCREENSHOT", "x.png")))
@@ -205,7 +208,8 @@ class BerechnenFace(Scenario):
         face = max(set(inside), key=inside.count)
         text = max(inside, key=lambda pixel: contrast(pixel, face))
         self.assertGreaterEqual(contrast(text, face), 4.5, f"text {text} on face {face}")
-        self.assertGreater(face[0], 2 * max(face[1:]), f"the face {face} is not red")
+        if self.definition_face:
+            self.assertGreater(face[0], 2 * max(face[1:]), f"the face {face} is not red")
 
         around = (x - 2, y - 2, width + 4, height + 4)
         changed = [contrast(a, b) for a, b in zip(pixels(focused, *around), pixels(unfocused, *around))]

@@ -12,7 +12,7 @@ import unittest
 import scenarios
 from drivers import web_window
 from drivers.waiting import wait_for
-from scenarios.pixels import contrast, pixels
+from scenarios.pixels import contrast, luminance, pixels, settled_screenshot
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
 # What the page's own timers and wheel events do, watched from before its first script: the
@@ -231,6 +231,80 @@ class BerechnenFace(scenarios.BerechnenFace, PageTestCase):
                    if contrast(a, b) >= 3]
         # Three pixels in from the button's edge, two wide, as the desktop windows draw it.
         self.assertEqual(changed, [3, 4])
+
+
+class SystemStyle(PageTestCase):
+    """The page in a system style DevTools emulates (prefers-color-scheme, forced-colors)."""
+    features = {}
+
+    def setUp(self):
+        super().setUp()
+        self.app.cdp("Emulation.setEmulatedMedia", features=[{"name": n, "value": v} for n, v in self.features.items()])
+
+    def shot(self, name):
+        folder = os.path.dirname(os.path.abspath(os.environ.get("KORPOMETER_SCREENSHOT", "x.png")))
+        return settled_screenshot(self.app, f"{folder}/korpometer-web-{self.look}-{name}.png")
+
+    def reads(self, shot, place, what):
+        """The text in a place of a screenshot against its most common colour: (text, face)."""
+        inside = pixels(shot, *place)
+        face = max(set(inside), key=inside.count)
+        text = max(inside, key=lambda pixel: contrast(pixel, face))
+        self.assertGreaterEqual(contrast(text, face), 4.5, f"{what}: text {text} on {face}")
+        return face
+
+
+class DarkStyle(scenarios.BerechnenFace, SystemStyle):
+    """A dark system style: the window, its boxes, captions and message dark, every text reading
+    at 4.5 : 1 at least, Berechnen still red."""
+    look = "dark"
+    features = {"prefers-color-scheme": "dark"}
+
+    def test_the_window_its_controls_and_the_message_are_dark_and_every_text_reads(self):
+        self.calculate("70", "175")
+        self.result_line_becomes(scenarios.RESULT_70_175)
+        self.app.click("Label3")  # the focus off Berechnen, drawn as it is without it
+        shot = self.shot("window")
+        left, top, width, height = self.app.geometry()
+        line = self.app._script("const r = document.querySelector('[role=status] .line').getBoundingClientRect();"
+                                "return [r.left, r.top, r.width, r.height];")
+        places = {control: self.app.place(control) for control in ("Label1", "Label3", "Label4", "Edit2", "Button2")}
+        places["the result line"] = (round(line[0] - left), round(line[1] - top), round(line[2]), round(line[3]))
+        for what, place in places.items():
+            with self.subTest(what):
+                self.assertLess(luminance(self.reads(shot, place, what)), 0.2, f"{what} is not dark")
+        self.app.click("Edit1")
+        self.app.key("ctrl+a", "BackSpace")
+        self.app.click("Button1")
+        wait_for(self.app.message_shown, what="the message")
+        message = [round(v) for v in self.app.message_place()]
+        shot = self.shot("message")
+        self.assertLess(luminance(self.reads(shot, (message[0] - left + 2, message[1] - top + 2, message[2] - 4, message[3] - 4),
+                                             "the message")), 0.2, "the message is not dark")
+
+
+class ForcedColors(scenarios.BerechnenFace, SystemStyle):
+    """A high-contrast theme (forced colours): every control in the theme's colours, each keeping
+    what tells it apart: the arrows their shapes, Berechnen its focus ring."""
+    look = "forced-colours"
+    features = {"forced-colors": "active"}
+    definition_face = False
+
+    def test_the_arrows_keep_their_shapes(self):
+        x, y, width, height = self.app.place("UpDown1")
+        shot = self.shot("arrows")
+
+        def glyph(top):
+            """Where the arrow's glyph is drawn in one half, inside its frame: a mask of rows."""
+            half = pixels(shot, x + 2, top + 2, width - 4, height // 2 - 4)
+            face = max(set(half), key=half.count)
+            drawn = [contrast(pixel, face) >= 3 for pixel in half]
+            return [tuple(drawn[row:row + width - 4]) for row in range(0, len(drawn), width - 4)]
+
+        up, down = glyph(y), glyph(y + height // 2)
+        self.assertTrue(any(any(row) for row in up), "no up arrow drawn")
+        self.assertTrue(up != up[::-1], "the up arrow is a bar, not a shape pointing one way")
+        self.assertTrue(up == down[::-1], "the arrows are not each other's mirror image")
 
 
 if __name__ == "__main__":
