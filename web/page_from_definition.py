@@ -95,6 +95,9 @@ def page(window):
 <title>{html.escape(window["title"])}</title>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="scale.svg" type="image/svg+xml">
+<link rel="apple-touch-icon" href="apple-touch-icon.png">
+<meta name="theme-color" content="#ffffff" media="(prefers-color-scheme: light)">
+<meta name="theme-color" content="#121212" media="(prefers-color-scheme: dark)">
 <link rel="stylesheet" href="window.css">
 <link rel="stylesheet" href="form.css">
 <script type="module" src="korpometer.js"></script>

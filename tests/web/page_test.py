@@ -5,6 +5,7 @@ of the user's, its Content-Security-Policy is never broken, it reads the separat
 browser language, and on a dense screen (a device scale factor of 2) it is twice as large with
 the sharp picture."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -14,6 +15,7 @@ import unittest
 import scenarios
 from drivers import web_window
 from drivers.waiting import wait_for
+from scenarios.pixels import pixels
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
 # Every violation of the page's Content-Security-Policy, gathered from before its first script.
@@ -112,6 +114,43 @@ class Installable(Page):
         self.assertEqual(self.app.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
         manifest = self.app.cdp("Page.getAppManifest")
         self.assertEqual(manifest["errors"], [])
+
+
+    def test_a_phone_puts_it_on_its_home_screen(self):
+        with open(os.path.join(SITE, "manifest.webmanifest"), encoding="utf-8") as file:
+            manifest = json.load(file)
+        self.assertTrue(manifest.get("theme_color"))
+        pictures = {(icon["sizes"], icon.get("purpose", "any")): icon["src"] for icon in manifest["icons"]
+                    if icon["type"] == "image/png"}
+        self.assertEqual(sorted(pictures), [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")])
+        for (sizes, _), source in pictures.items():
+            self.assertEqual(png_size(source), tuple(int(side) for side in sizes.split("x")), source)
+        # A shape cut from the maskable icon keeps the scale: all of it within the middle circle
+        # of 80 % that every shape holds.
+        side = 512
+        drawn = pixels(os.path.join(SITE, pictures[("512x512", "maskable")]), 0, 0, side, side)
+        outside = {drawn[y * side + x] for y in range(side) for x in range(side)
+                   if (x + 0.5 - side / 2) ** 2 + (y + 0.5 - side / 2) ** 2 > (0.4 * side) ** 2}
+        self.assertEqual(len(outside), 1, "the scale reaches beyond the safe zone")
+        # iOS takes the page's own touch icon, 180 px, and fills what is transparent with black.
+        touch = os.path.basename(self.app._script("return document.querySelector('link[rel=apple-touch-icon]').href"))
+        self.assertEqual(png_size(touch), (180, 180))
+        self.assertNotIn(png_colour_type(touch), (4, 6), "the touch icon has transparency")
+
+
+def png_header(name):
+    with open(os.path.join(SITE, name), "rb") as file:
+        return file.read(26)
+
+
+def png_size(name):
+    header = png_header(name)
+    return int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+
+
+def png_colour_type(name):
+    """PNG's colour type: 4 and 6 carry an alpha channel."""
+    return png_header(name)[25]
 
 
 class Private(Page):
