@@ -70,11 +70,12 @@ DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng openbox)
 # To build for WebAssembly (Debian's emscripten, its system libraries prebuilt) and run the tests
 # under Node (GoogleTest from its sources); the page driven in headless Chromium, its screenshots
-# read with ImageMagick; in WebKit (WebKitWebDriver) and, heard by Orca, in Chromium on a private
-# X server (with the headless and screen reader packages); its ZIP built twice from the last
-# commit and compared; its phone icons rendered from the scale's drawing (librsvg's rsvg-convert).
+# read with ImageMagick; in WebKit (WebKitWebDriver), in Firefox (over its own WebDriver BiDi,
+# spoken to with python3-websockets) and, heard by Orca, in Chromium on a private X server (with
+# the headless and screen reader packages); its ZIP built twice from the last commit and
+# compared; its phone icons rendered from the scale's drawing (librsvg's rsvg-convert).
 WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium imagemagick unzip
-              webkit2gtk-driver git diffoscope-minimal librsvg2-bin)
+              webkit2gtk-driver firefox-esr python3-websockets git diffoscope-minimal librsvg2-bin)
 # To cross-build for 64-bit ARM and run the tests under qemu (the arm64 Qt: require_arm64_qt).
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
 # To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its
