@@ -75,6 +75,13 @@ class Firefox:
             [FIREFOX, "--headless", "--no-remote", "--profile", self.profile, "--remote-debugging-port=0", address],
             # Remote settings take another server only where this says so.
             env=dict(os.environ, MOZ_REMOTE_SETTINGS_DEVTOOLS="1"), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        try:
+            return self._connect(address)
+        except BaseException:
+            self.quit()
+            raise
+
+    def _connect(self, address):
         for line in self.process.stderr:
             listening = LISTENING.search(line)
             if listening:
@@ -93,7 +100,8 @@ class Firefox:
 
     def quit(self):
         try:
-            self.loop.run_until_complete(self.socket.close())
+            if hasattr(self, "socket"):
+                self.loop.run_until_complete(self.socket.close())
         finally:
             end_all(process_tree(self.process.pid), self.process.terminate)
             self.process.wait()
