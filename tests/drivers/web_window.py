@@ -504,7 +504,7 @@ class PhoneKorpometer(WebKorpometer):
 
     def _touch(self, kind, point=None):
         self.pointer = point or self.pointer
-        points = [] if kind == "touchEnd" else [{"x": self.pointer[0], "y": self.pointer[1], "id": 0}]
+        points = [] if kind in ("touchEnd", "touchCancel") else [{"x": self.pointer[0], "y": self.pointer[1], "id": 0}]
         self.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
     def click(self, point, button=1, repeat=1):
@@ -530,6 +530,10 @@ class PhoneKorpometer(WebKorpometer):
     def move_to(self, point):
         """The held finger slid to a point."""
         self._touch("touchMove", point)
+
+    def cancel(self):
+        """The held touch taken away by the system (a call, a gesture of its own)."""
+        self._touch("touchCancel")
 
     def hover(self, control):
         """A finger comes onto a control by touching it."""

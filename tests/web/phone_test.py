@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page on a phone, as Chromium's phone emulation shows it, driven with trusted touches: the
-shared scenarios a phone can do (no wheel, no mouse pointer) at 360 × 740 and 320 × 568 in
+shared scenarios a phone can do (no wheel, no mouse pointer; the keyboard's an attached one) at 360 × 740 and 320 × 568 in
 portrait and 740 × 360 in landscape, and what only a phone asks of it. Name a class to run it
 alone:
 
@@ -13,6 +13,7 @@ import unittest
 import scenarios
 from drivers import web_window
 from drivers.waiting import wait_for
+from scenarios_test import PageKeyboard
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
 # The definition's rows as a phone shows them, top to bottom, each from the left.
@@ -112,6 +113,16 @@ class PhoneTestCase:
         time.sleep(0.4)  # a hold still running would have stepped at 300 ms
         self.assertEqual(self.app.text("Edit2"), "142")
 
+    def test_a_touch_taken_away_steps_no_more(self):
+        up = self.app.arrow(up=True)
+        self.app.press(up)
+        wait_for(lambda: int(self.app.text("Edit2")) >= 142, timeout=10, what="the hold to repeat")
+        self.app.cancel()
+        time.sleep(0.3)  # the cancel has arrived
+        taken_away = self.app.text("Edit2")
+        time.sleep(0.6)  # a repeat still running would step every 175 ms or faster
+        self.assertEqual(self.app.text("Edit2"), taken_away)
+
     def test_sliding_off_the_arrow_stops_the_repeat_and_back_resumes_it(self):
         up = self.app.arrow(up=True)
         self.app.press(up)
@@ -128,7 +139,7 @@ class PhoneTestCase:
 
 # Each screen's suite: the shared scenarios a phone can do, and the phone's own.
 for name, screen in (("Portrait360", (360, 740)), ("Portrait320", (320, 568)), ("Landscape740", (740, 360))):
-    globals()[name] = type(name, (PhoneTestCase, scenarios.Calculation, scenarios.Spinner, scenarios.Exit,
+    globals()[name] = type(name, (PhoneTestCase, scenarios.Calculation, scenarios.Spinner, PageKeyboard, scenarios.Exit,
                                   scenarios.Accessibility, unittest.TestCase), {"screen": screen})
 
 if __name__ == "__main__":

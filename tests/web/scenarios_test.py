@@ -186,11 +186,17 @@ class Spinner(scenarios.Spinner, PageTestCase):
         self.height_becomes("143")
 
 
-class Keyboard(scenarios.Keyboard, PageTestCase):
+class PageKeyboard(scenarios.Keyboard):
+    """The keyboard on a page, wherever it is shown."""
+
     def test_return_on_beenden_ends_the_program(self):
         # Before Berechnen a page has the browser's own controls, not Beenden: it is reached forwards.
         self.app.key("Tab", "Tab", "Tab", "Return")
         self.assertEqual(self.app.wait_exit(), 0)
+
+
+class Keyboard(PageKeyboard, PageTestCase):
+    pass
 
 
 class Exit(scenarios.Exit, PageTestCase):
