@@ -8,7 +8,8 @@
 // after it and the library is ready as soon as the shell runs.
 
 // The library through its C interface: texts handed in as UTF-8 with their length, answers read
-// back as JSON objects, the enums as the values the library names (Arrow, Key, WheelOver).
+// back as JSON objects, the enums as the values the library names (Arrow, Key, PointerEvent,
+// WheelOver).
 class Library {
     constructor(module) {
         this.module = module;
@@ -59,13 +60,13 @@ class WindowRules {
     }
     calculate(weight, height) { return this.answered(this.module._korpometer_calculate, [], [weight, height]); }
     clearResult() { return this.answered(this.module._korpometer_clear_result, [], []); }
-    press(at, heightText) { return this.answered(this.module._korpometer_press, WindowRules.pointer(at), [heightText]); }
-    doubleClick(at, heightText) { return this.answered(this.module._korpometer_double_click, WindowRules.pointer(at), [heightText]); }
+    press(at, heightText) { return this.pointer(this.library.PointerEvent.Press, at, heightText); }
+    doubleClick(at, heightText) { return this.pointer(this.library.PointerEvent.DoubleClick, at, heightText); }
     tap(at, timeMs, heightText) {
-        return this.answered(this.module._korpometer_tap, [...WindowRules.pointer(at), timeMs], [heightText]);
+        return this.answered(this.module._korpometer_tap, [...WindowRules.placeIn(at), timeMs], [heightText]);
     }
-    moveTo(at, heightText) { return this.answered(this.module._korpometer_move_to, WindowRules.pointer(at), [heightText]); }
-    release(at, heightText) { return this.answered(this.module._korpometer_release, WindowRules.pointer(at), [heightText]); }
+    moveTo(at, heightText) { return this.pointer(this.library.PointerEvent.MoveTo, at, heightText); }
+    release(at, heightText) { return this.pointer(this.library.PointerEvent.Release, at, heightText); }
     takenAway(heightText) { return this.answered(this.module._korpometer_taken_away, [], [heightText]); }
     tick(heightText) { return this.answered(this.module._korpometer_tick, [], [heightText]); }
     key(key, held, heightText) {
@@ -78,7 +79,12 @@ class WindowRules {
         return this.library.withTexts([heightText], (...places) => this.module._korpometer_height_in(this.rules, ...places));
     }
 
-    static pointer(at) { return [at.width, at.height, at.x, at.y]; }
+    pointer(event, at, heightText) {
+        return this.answered(this.module._korpometer_pointer, [event, ...WindowRules.placeIn(at)], [heightText]);
+    }
+
+    // The pointer in the spinner and the spinner's size, as the library takes them.
+    static placeIn(at) { return [at.width, at.height, at.x, at.y]; }
 }
 
 // What Intl says the browser's language writes as separators; nothing where it gives none

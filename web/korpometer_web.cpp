@@ -75,6 +75,9 @@ JsonObject Result(const korpometer::ResultLine& resultLine) {
     return JsonObject().text("line", resultLine.text()).text("guidance", resultLine.guidance());
 }
 
+// What the left mouse button did on the arrows.
+enum class PointerEvent { Press, DoubleClick, MoveTo, Release };
+
 class WindowRules {
 public:
     WindowRules(int minimum, int maximum, int position)
@@ -111,25 +114,23 @@ public:
         return Result(resultLine_);
     }
 
-    // The spinner's arrows under the left mouse button, the pointer where it is in the spinner.
-    JsonObject press(Arrow at, const std::string& heightText) {
-        return shown(heightText, [&] { arrows_.press(at); });
-    }
-    JsonObject doubleClick(Arrow at, const std::string& heightText) {
-        return shown(heightText, [&] { arrows_.doubleClick(at); });
+    // The spinner's arrows under the left mouse button, the pointer over the arrow it is over.
+    JsonObject pointer(PointerEvent event, Arrow at, const std::string& heightText) {
+        return shown(heightText, [&] {
+            switch (event) {
+            case PointerEvent::Press: arrows_.press(at); break;
+            case PointerEvent::DoubleClick: arrows_.doubleClick(at); break;
+            case PointerEvent::MoveTo: arrows_.moveTo(at); break;
+            case PointerEvent::Release: arrows_.release(at); break;
+            }
+        });
     }
     // A finger or a pen on the arrows, which no browser counts as a double click: a second tap
     // on the same arrow within the double-click time is one, as a second click is.
     JsonObject tap(Arrow at, double timeMs, const std::string& heightText) {
         const bool second = lastTap_ && lastTap_->at == at && timeMs - lastTap_->timeMs <= kDoubleClickMs;
         lastTap_ = second ? std::nullopt : std::optional<Tap>({at, timeMs});
-        return second ? doubleClick(at, heightText) : press(at, heightText);
-    }
-    JsonObject moveTo(Arrow at, const std::string& heightText) {
-        return shown(heightText, [&] { arrows_.moveTo(at); });
-    }
-    JsonObject release(Arrow at, const std::string& heightText) {
-        return shown(heightText, [&] { arrows_.release(at); });
+        return pointer(second ? PointerEvent::DoubleClick : PointerEvent::Press, at, heightText);
     }
     JsonObject takenAway(const std::string& heightText) {
         return shown(heightText, [&] { arrows_.takenAway(); });
@@ -226,6 +227,8 @@ EMSCRIPTEN_KEEPALIVE const char* korpometer_library() {
     return Kept(JsonObject()
         .object("Arrow", Named<Arrow>({{"None", Arrow::None}, {"Up", Arrow::Up}, {"Down", Arrow::Down}}))
         .object("Key", Named<korpometer::Key>({{"Up", korpometer::Key::Up}, {"Down", korpometer::Key::Down}, {"Other", korpometer::Key::Other}}))
+        .object("PointerEvent", Named<PointerEvent>({{"Press", PointerEvent::Press}, {"DoubleClick", PointerEvent::DoubleClick},
+                                                     {"MoveTo", PointerEvent::MoveTo}, {"Release", PointerEvent::Release}}))
         .object("WheelOver", Named<korpometer::WheelOver>({{"HeightBox", korpometer::WheelOver::HeightBox},
                                                            {"Spinner", korpometer::WheelOver::Spinner},
                                                            {"Elsewhere", korpometer::WheelOver::Elsewhere}}))
@@ -257,29 +260,16 @@ EMSCRIPTEN_KEEPALIVE const char* korpometer_calculate(WindowRules* rules, const 
 
 EMSCRIPTEN_KEEPALIVE const char* korpometer_clear_result(WindowRules* rules) { return rules->answer(rules->clearResult()); }
 
-EMSCRIPTEN_KEEPALIVE const char* korpometer_press(WindowRules* rules, int width, int height, int x, int y,
-                                                  const char* heightText, std::size_t length) {
-    return rules->answer(rules->press(ArrowAt(width, height, x, y), Text(heightText, length)));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* korpometer_double_click(WindowRules* rules, int width, int height, int x, int y,
-                                                         const char* heightText, std::size_t length) {
-    return rules->answer(rules->doubleClick(ArrowAt(width, height, x, y), Text(heightText, length)));
+// The left mouse button on the arrows, or where it went, the pointer in whole CSS pixels from the
+// spinner's top left corner.
+EMSCRIPTEN_KEEPALIVE const char* korpometer_pointer(WindowRules* rules, PointerEvent event, int width, int height, int x,
+                                                    int y, const char* heightText, std::size_t length) {
+    return rules->answer(rules->pointer(event, ArrowAt(width, height, x, y), Text(heightText, length)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* korpometer_tap(WindowRules* rules, int width, int height, int x, int y, double timeMs,
                                                 const char* heightText, std::size_t length) {
     return rules->answer(rules->tap(ArrowAt(width, height, x, y), timeMs, Text(heightText, length)));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* korpometer_move_to(WindowRules* rules, int width, int height, int x, int y,
-                                                    const char* heightText, std::size_t length) {
-    return rules->answer(rules->moveTo(ArrowAt(width, height, x, y), Text(heightText, length)));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* korpometer_release(WindowRules* rules, int width, int height, int x, int y,
-                                                    const char* heightText, std::size_t length) {
-    return rules->answer(rules->release(ArrowAt(width, height, x, y), Text(heightText, length)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* korpometer_taken_away(WindowRules* rules, const char* heightText, std::size_t length) {
