@@ -23,7 +23,7 @@ class Library {
     withTexts(texts, call) {
         const places = texts.map((text) => {
             const bytes = this.encoder.encode(text);
-            const at = this.module._malloc(bytes.length + 1);
+            const at = this.module._malloc(bytes.length + 1); // an empty text has its place too
             this.module.HEAPU8.set(bytes, at);
             return [at, bytes.length];
         });
@@ -137,7 +137,7 @@ class TForm1 {
         // A mouse's press on the arrows comes as a mouse event, which counts the clicks of a
         // double click; a finger's or a pen's as the pointer's own. The pointer's capture keeps
         // its moves and its release coming to the arrows.
-        this.UpDown1.addEventListener("pointerdown", (event) => this.arrowTouched(event));
+        this.UpDown1.addEventListener("pointerdown", (event) => this.arrowPointerDown(event));
         this.UpDown1.addEventListener("mousedown", (event) => this.arrowPressed(event));
         // A long press on the arrows opens no menu.
         this.UpDown1.addEventListener("contextmenu", (event) => event.preventDefault());
@@ -243,7 +243,7 @@ class TForm1 {
     }
     // Any pointer on the arrows: captured; a finger or a pen presses them here (and makes no
     // mouse events after it, which would press them again).
-    arrowTouched(event) {
+    arrowPointerDown(event) {
         if (event.button !== 0) return;
         this.UpDown1.setPointerCapture(event.pointerId);
         if (event.pointerType === "mouse") return;

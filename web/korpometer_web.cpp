@@ -210,7 +210,7 @@ std::string Text(const char* utf8, std::size_t length) { return {utf8, length}; 
 // The pointer in whole CSS pixels from the spinner's top left corner, the spinner's size.
 Arrow ArrowAt(int width, int height, int x, int y) { return korpometer::ArrowAt({width, height}, {x, y}); }
 
-// An answer that is the same for the whole page, kept while the page runs.
+// An answer of the library's own, not of one window's rules, kept until the page's next such call.
 const char* Kept(const JsonObject& answer) {
     static std::string kept;
     kept = answer.json();

@@ -31,6 +31,11 @@ class Scenario:
         return (f"BMI 22{self.DECIMAL}9: Normalgewicht. Normalgewicht bei 175 cm: 56{self.DECIMAL}7 bis "
                 f"76{self.DECIMAL}3 kg. Gilt für Erwachsene.")
 
+    def screenshot_path(self, name):
+        """Where a screenshot of the test's goes: beside the build's other ones."""
+        folder = os.path.dirname(os.path.abspath(os.environ.get("KORPOMETER_SCREENSHOT", "x.png")))
+        return f"{folder}/korpometer-{name}.png"
+
     def result_line_becomes(self, expected):
         wait_for(lambda: self.app.result_line() == expected, what=f"the result line {expected!r}")
 
@@ -193,13 +198,12 @@ class BerechnenFace(Scenario):
     definition_face = True
 
     def screenshots_of_the_focus_on_berechnen_and_then_not(self):
-        folder = os.path.dirname(os.path.abspath(os.environ.get("KORPOMETER_SCREENSHOT", "x.png")))
         self.app.activate()  # the focus starts on Berechnen
         self.focus_becomes("Button1")
-        focused = settled_screenshot(self.app, f"{folder}/korpometer-{self.look}-focus-on-berechnen.png")
+        focused = settled_screenshot(self.app, self.screenshot_path(f"{self.look}-focus-on-berechnen"))
         self.app.key("Tab")
         self.focus_becomes("Edit1")
-        return focused, settled_screenshot(self.app, f"{folder}/korpometer-{self.look}-focus-on-weight.png")
+        return focused, settled_screenshot(self.app, self.screenshot_path(f"{self.look}-focus-on-weight"))
 
     def test_berechnen_text_reads_and_its_focus_shows(self):
         focused, unfocused = self.screenshots_of_the_focus_on_berechnen_and_then_not()

@@ -248,11 +248,10 @@ class SystemStyle(PageTestCase):
         self.app.cdp("Emulation.setEmulatedMedia", features=[{"name": n, "value": v} for n, v in self.features.items()])
 
     def shot(self, name):
-        folder = os.path.dirname(os.path.abspath(os.environ.get("KORPOMETER_SCREENSHOT", "x.png")))
-        return settled_screenshot(self.app, f"{folder}/korpometer-web-{self.look}-{name}.png")
+        return settled_screenshot(self.app, self.screenshot_path(f"web-{self.look}-{name}"))
 
     def reads(self, shot, place, what):
-        """The text in a place of a screenshot against its most common colour: (text, face)."""
+        """The face of a place of a screenshot (its most common colour), its text held to 4.5 : 1 on it."""
         inside = pixels(shot, *place)
         face = max(set(inside), key=inside.count)
         text = max(inside, key=lambda pixel: contrast(pixel, face))
