@@ -3,40 +3,58 @@
 // library (compiled to WebAssembly, korpometer_web.cpp) and shows what comes back. The controls
 // keep the window definition's names, and so do the handlers.
 //
-// The page loads one module: the build writes the library's loader (KorpometerModule) and the
-// library itself (KorpometerWasm, in base64) in front of this shell, so that nothing is fetched
-// after it and the library is ready as soon as the shell runs.
+// The page loads one module: the build writes the library (KorpometerWasm: the WebAssembly module,
+// compressed, in base64) in front of this shell, so that nothing is fetched after it and the
+// library is ready as soon as the shell runs.
 
 // The library through its C interface: texts handed in as UTF-8 with their length, answers read
 // back as JSON objects, the enums as the values the library names (Arrow, Key, PointerEvent,
-// WheelOver).
+// WheelOver). What it asks of the page goes to `page`, set by the window's rules.
 class Library {
-    constructor(module) {
-        this.module = module;
+    constructor(bytes) {
+        this.page = null;
+        const asked = (name) => (...values) => this.page[name](...values);
+        const imports = {
+            page: Object.fromEntries(["startRepeat", "stopRepeat", "changing", "tellSeparators", "canTakeFocus"]
+                                     .map((name) => [name, asked(name)])),
+            // The memory is looked at anew each time (memory()), so its growing needs nothing here.
+            env: { emscripten_notify_memory_growth: () => {} },
+            // Only an internal failure ends the library; the page then stops where it is.
+            wasi_snapshot_preview1: { proc_exit: (code) => { throw new Error(`Korpometer's library stopped (${code})`); } },
+        };
+        this.calls = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports).exports;
+        this.calls._initialize();
         this.encoder = new TextEncoder();
-        Object.assign(this, this.answer(module._korpometer_library()));
+        this.decoder = new TextDecoder();
+        Object.assign(this, this.answer(this.calls.korpometer_library()));
     }
 
-    answer(json) { return JSON.parse(this.module.UTF8ToString(json)); }
+    memory() { return new Uint8Array(this.calls.memory.buffer); }
+
+    // An answer: the JSON text the library keeps at `at`, up to its end (a zero byte).
+    answer(at) {
+        const memory = this.memory();
+        return JSON.parse(this.decoder.decode(memory.subarray(at, memory.indexOf(0, at))));
+    }
 
     // Calls the library with each text copied into its memory for the length of the call.
     withTexts(texts, call) {
         const places = texts.map((text) => {
             const bytes = this.encoder.encode(text);
-            const at = this.module._malloc(bytes.length + 1); // an empty text has its place too
-            this.module.HEAPU8.set(bytes, at);
+            const at = this.calls.malloc(bytes.length + 1); // an empty text has its place too
+            this.memory().set(bytes, at);
             return [at, bytes.length];
         });
         try {
             return call(...places.flat());
         } finally {
-            for (const [at] of places) this.module._free(at);
+            for (const [at] of places) this.calls.free(at);
         }
     }
 
     // Which of the tab order takes the focus where none has it (the page says of each place
     // whether its control can).
-    firstFocus(controls) { return this.answer(this.module._korpometer_first_focus(controls)); }
+    firstFocus(controls) { return this.answer(this.calls.korpometer_first_focus(controls)); }
 }
 
 // The window's rules, as the library keeps them for one page: what the page hands in with each
@@ -45,9 +63,9 @@ class Library {
 class WindowRules {
     constructor(library, page, minimum, maximum, position) {
         this.library = library;
-        this.module = library.module;
-        this.module.page = page;
-        this.rules = this.module._korpometer_window_rules(minimum, maximum, position);
+        this.calls = library.calls;
+        library.page = page;
+        this.rules = this.calls.korpometer_window_rules(minimum, maximum, position);
     }
 
     answered(call, numbers, texts) {
@@ -56,31 +74,31 @@ class WindowRules {
 
     setSeparators(separators) {
         this.library.withTexts([separators.decimal, separators.thousands],
-                               (...places) => this.module._korpometer_set_separators(this.rules, ...places));
+                               (...places) => this.calls.korpometer_set_separators(this.rules, ...places));
     }
-    calculate(weight, height) { return this.answered(this.module._korpometer_calculate, [], [weight, height]); }
-    clearResult() { return this.answered(this.module._korpometer_clear_result, [], []); }
+    calculate(weight, height) { return this.answered(this.calls.korpometer_calculate, [], [weight, height]); }
+    clearResult() { return this.answered(this.calls.korpometer_clear_result, [], []); }
     press(at, heightText) { return this.pointer(this.library.PointerEvent.Press, at, heightText); }
     doubleClick(at, heightText) { return this.pointer(this.library.PointerEvent.DoubleClick, at, heightText); }
     tap(at, timeMs, heightText) {
-        return this.answered(this.module._korpometer_tap, [...WindowRules.placeIn(at), timeMs], [heightText]);
+        return this.answered(this.calls.korpometer_tap, [...WindowRules.placeIn(at), timeMs], [heightText]);
     }
     moveTo(at, heightText) { return this.pointer(this.library.PointerEvent.MoveTo, at, heightText); }
     release(at, heightText) { return this.pointer(this.library.PointerEvent.Release, at, heightText); }
-    takenAway(heightText) { return this.answered(this.module._korpometer_taken_away, [], [heightText]); }
-    tick(heightText) { return this.answered(this.module._korpometer_tick, [], [heightText]); }
+    takenAway(heightText) { return this.answered(this.calls.korpometer_taken_away, [], [heightText]); }
+    tick(heightText) { return this.answered(this.calls.korpometer_tick, [], [heightText]); }
     key(key, held, heightText) {
-        return this.answered(this.module._korpometer_key, [key, held.shift, held.control, held.alt, held.meta], [heightText]);
+        return this.answered(this.calls.korpometer_key, [key, held.shift, held.control, held.alt, held.meta], [heightText]);
     }
     wheel(over, turn, heightText) {
-        return this.answered(this.module._korpometer_wheel, [over, turn.vertical, turn.horizontal], [heightText]);
+        return this.answered(this.calls.korpometer_wheel, [over, turn.vertical, turn.horizontal], [heightText]);
     }
     heightIn(heightText) {
-        return this.library.withTexts([heightText], (...places) => this.module._korpometer_height_in(this.rules, ...places));
+        return this.library.withTexts([heightText], (...places) => this.calls.korpometer_height_in(this.rules, ...places));
     }
 
     pointer(event, at, heightText) {
-        return this.answered(this.module._korpometer_pointer, [event, ...WindowRules.placeIn(at)], [heightText]);
+        return this.answered(this.calls.korpometer_pointer, [event, ...WindowRules.placeIn(at)], [heightText]);
     }
 
     // The pointer in the spinner and the spinner's size, as the library takes them.
@@ -323,13 +341,24 @@ class TForm1 {
     }
 }
 
-// The library's bytes, decoded where the browser can, else by hand.
+// The library's bytes: out of base64 (by the browser where it can, else by hand), then inflated,
+// read from the stream part by part (through a Response or a Blob, the page starts later).
 function decoded(base64) {
     if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
     return Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
 }
 
-const Form1 = new TForm1(new Library(await KorpometerModule({ wasmBinary: decoded(KorpometerWasm) })));
+async function inflated(bytes) {
+    const parts = new ReadableStream({ start(stream) { stream.enqueue(bytes); stream.close(); } })
+        .pipeThrough(new DecompressionStream("deflate-raw")).getReader();
+    const read = [];
+    for (let part = await parts.read(); !part.done; part = await parts.read()) read.push(part.value);
+    const whole = new Uint8Array(read.reduce((length, part) => length + part.length, 0));
+    read.reduce((at, part) => { whole.set(part, at); return at + part.length; }, 0);
+    return whole;
+}
+
+const Form1 = new TForm1(new Library(await inflated(decoded(KorpometerWasm))));
 document.documentElement.dataset.ready = "";
 // Once the window is ready, each in a task of its own: its separators read before the user's
 // first figures arrive, and the page's own files kept for the next visit without the network.

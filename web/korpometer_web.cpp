@@ -7,7 +7,8 @@
 //
 // A plain C interface, which the page calls through the module's exports: texts travel as UTF-8
 // with their length, answers come back as JSON objects with named fields (json_object.h), and the
-// enums as the values korpometer_library() names. No binding library to set up at start-up.
+// enums as the values korpometer_library() names. A module of its own (no loader script): the page
+// instantiates it with its imports and nothing else to set up.
 #include "json_object.h"
 #include "korpometer/arrow_buttons.h"
 #include "korpometer/button_face.h"
@@ -28,13 +29,17 @@
 #include <utility>
 #include <vector>
 
-// What the behaviour library asks of the page (the module's `page`, set by the page).
-EM_JS(void, PageStartRepeat, (int intervalMs), { Module.page.startRepeat(intervalMs); });
-EM_JS(void, PageStopRepeat, (), { Module.page.stopRepeat(); });
-EM_JS(bool, PageChanging, (), { return Module.page.changing(); });
+// What the behaviour library asks of the page: functions the page hands the module as its
+// "page" imports when it instantiates it.
+#define KORPOMETER_FROM_PAGE(name) __attribute__((import_module("page"), import_name(name)))
+extern "C" {
+KORPOMETER_FROM_PAGE("startRepeat") void PageStartRepeat(int intervalMs);
+KORPOMETER_FROM_PAGE("stopRepeat") void PageStopRepeat();
+KORPOMETER_FROM_PAGE("changing") bool PageChanging();
 // The page answers by handing the browser language's separators to korpometer_set_separators.
-EM_JS(void, PageTellSeparators, (), { Module.page.tellSeparators(); });
-EM_JS(bool, PageCanTakeFocus, (int place), { return Module.page.canTakeFocus(place); });
+KORPOMETER_FROM_PAGE("tellSeparators") void PageTellSeparators();
+KORPOMETER_FROM_PAGE("canTakeFocus") bool PageCanTakeFocus(int place);
+}
 
 namespace {
 
