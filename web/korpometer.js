@@ -354,7 +354,11 @@ async function inflated(bytes) {
     const read = [];
     for (let part = await parts.read(); !part.done; part = await parts.read()) read.push(part.value);
     const whole = new Uint8Array(read.reduce((length, part) => length + part.length, 0));
-    read.reduce((at, part) => { whole.set(part, at); return at + part.length; }, 0);
+    let at = 0;
+    for (const part of read) {
+        whole.set(part, at);
+        at += part.length;
+    }
     return whole;
 }
 
