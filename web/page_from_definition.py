@@ -172,8 +172,9 @@ def rows(controls):
 def narrow(window):
     """The window on a screen narrower than itself, or under a finger: its rows one below the
     other as wide as the screen, each caption before its box, the spinner beside its box, every
-    target at least TARGET pixels both ways (under a finger the message's buttons too), and a box's text large enough that no phone zooms
-    into it. At the window's width and wider, with a mouse, none of it applies."""
+    target at least TARGET pixels both ways (under a finger the message's buttons too), and a
+    box's text large enough that no phone zooms into it. At the window's width and wider, with a
+    mouse, none of it applies."""
     width = window["clientArea"][2]
     laid_out = rows(window["controls"])
     columns = max(len(row) for row in laid_out)
@@ -194,7 +195,6 @@ def narrow(window):
                 declarations.append(sizes[control["kind"]])
             rules.append(f"  #{control['control']} {{ {'; '.join(declarations)}; }}")
     rules.append("}")
-    # Under a finger the message's buttons too.
     rules.append(f"@media (pointer: coarse) {{ dialog#message .ok, dialog#message .close {{ min-width: {TARGET}px; "
                  f"min-height: {TARGET}px; }} }}")
     return "\n".join(rules)

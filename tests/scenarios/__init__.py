@@ -21,7 +21,7 @@ import os
 import time
 
 from drivers.waiting import wait_for
-from scenarios.pixels import contrast, pixels, settled_screenshot
+from scenarios.pixels import commonest, contrast, pixels, settled_screenshot
 
 RESULT_70_175 = "Dein BMI beträgt: 23"
 
@@ -209,7 +209,7 @@ class BerechnenFace(Scenario):
         focused, unfocused = self.screenshots_of_the_focus_on_berechnen_and_then_not()
         x, y, width, height = self.app.place("Button1")
         inside = pixels(unfocused, x + 5, y + 5, width - 10, height - 10)
-        face = max(set(inside), key=inside.count)
+        face = commonest(inside)
         text = max(inside, key=lambda pixel: contrast(pixel, face))
         self.assertGreaterEqual(contrast(text, face), 4.5, f"text {text} on face {face}")
         if self.definition_face:

@@ -14,6 +14,11 @@ def pixels(path, x, y, width, height):
     return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
 
 
+def commonest(colours):
+    """The colour most of a patch has: the face of the control it lies on."""
+    return max(set(colours), key=colours.count)
+
+
 def settled_screenshot(app, path):
     """A screenshot once the window has drawn what it was told: two in a row alike."""
     previous = None

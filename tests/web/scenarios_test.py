@@ -12,7 +12,7 @@ import unittest
 import scenarios
 from drivers import web_window
 from drivers.waiting import wait_for
-from scenarios.pixels import contrast, luminance, pixels, settled_screenshot
+from scenarios.pixels import commonest, contrast, luminance, pixels, settled_screenshot
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
 # What the page's own timers and wheel events do, watched from before its first script: the
@@ -253,7 +253,7 @@ class SystemStyle(PageTestCase):
     def reads(self, shot, place, what):
         """The face of a place of a screenshot (its most common colour), its text held to 4.5 : 1 on it."""
         inside = pixels(shot, *place)
-        face = max(set(inside), key=inside.count)
+        face = commonest(inside)
         text = max(inside, key=lambda pixel: contrast(pixel, face))
         self.assertGreaterEqual(contrast(text, face), 4.5, f"{what}: text {text} on {face}")
         return face
@@ -302,7 +302,7 @@ class ForcedColors(scenarios.BerechnenFace, SystemStyle):
         def glyph(top):
             """Where the arrow's glyph is drawn in one half, inside its frame: a mask of rows."""
             half = pixels(shot, x + 2, top + 2, width - 4, height // 2 - 4)
-            face = max(set(half), key=half.count)
+            face = commonest(half)
             drawn = [contrast(pixel, face) >= 3 for pixel in half]
             return [tuple(drawn[row:row + width - 4]) for row in range(0, len(drawn), width - 4)]
 

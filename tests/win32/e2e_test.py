@@ -14,7 +14,7 @@ import unittest
 
 import scenarios
 from drivers.wine_window import WineKorpometer, file_properties, wait_for
-from scenarios.pixels import contrast, pixels, settled_screenshot
+from scenarios.pixels import commonest, contrast, pixels, settled_screenshot
 
 PROGRAM = os.environ["KORPOMETER_EXE"]
 PROBE = os.environ["WINDOW_PROBE"]
@@ -139,7 +139,7 @@ class BerechnenFace(scenarios.BerechnenFace, WindowsProgramTestCase):
     def face_in(self, screenshot):
         x, y, width, height = self.app.place("Button1")
         inside = pixels(screenshot, x + 5, y + 5, width - 10, height - 10)
-        return max(set(inside), key=inside.count)
+        return commonest(inside)
 
     def test_the_pointer_over_it_and_pressing_it_show(self):
         self.app.xdotool("mousemove", 0, 0)
