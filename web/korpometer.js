@@ -15,7 +15,7 @@ class Library {
         this.page = null;
         const asked = (name) => (...values) => this.page[name](...values);
         const imports = {
-            page: Object.fromEntries(["startRepeat", "stopRepeat", "changing", "tellSeparators", "canTakeFocus"]
+            page: Object.fromEntries(["startRepeat", "stopRepeat", "changing", "tellSeparators", "canTakeFocus", "focus"]
                                      .map((name) => [name, asked(name)])),
             // The memory is looked at anew each time (memory()), so its growing needs nothing here.
             env: { emscripten_notify_memory_growth: () => {} },
@@ -52,9 +52,9 @@ class Library {
         }
     }
 
-    // Which of the tab order takes the focus where none has it (the page says of each place
-    // whether its control can).
-    firstFocus(controls) { return this.answer(this.calls.korpometer_first_focus(controls)); }
+    // The focus to the first of the tab order that can take it (the page says of each place
+    // whether its control can, and is told where the focus goes).
+    focusFirst(controls) { this.calls.korpometer_focus_first(controls); }
 }
 
 // The window's rules, as the library keeps them for one page: what the page hands in with each
@@ -192,6 +192,7 @@ class TForm1 {
     // The browser language's separators, asked for when the rules first need them.
     tellSeparators() { this.rules.setSeparators(browserSeparators()); }
     canTakeFocus(place) { return !this.tabOrder[place].disabled; }
+    focus(place) { this.tabOrder[place].focus(); }
     // Before each step of the height spinner: whether it may go ahead.
     changing() {
         const change = { AllowChange: true };
@@ -336,8 +337,7 @@ class TForm1 {
     // The focus goes to the first control of the tab order that can take it where none has it.
     focusFirstWhereNone() {
         if (document.activeElement && document.activeElement !== document.body) return;
-        const first = this.library.firstFocus(this.tabOrder.length);
-        if (first.found) this.tabOrder[first.index].focus();
+        this.library.focusFirst(this.tabOrder.length);
     }
 }
 

@@ -39,11 +39,13 @@ KORPOMETER_FROM_PAGE("changing") bool PageChanging();
 // The page answers by handing the browser language's separators to korpometer_set_separators.
 KORPOMETER_FROM_PAGE("tellSeparators") void PageTellSeparators();
 KORPOMETER_FROM_PAGE("canTakeFocus") bool PageCanTakeFocus(int place);
+KORPOMETER_FROM_PAGE("focus") void PageFocus(int place);
 }
 
 namespace {
 
 using korpometer::Arrow;
+using korpometer::web::ConstantJson;
 using korpometer::web::JsonObject;
 
 // A browser's separator, as Intl gives it, in the terms the core reads a system's answer in:
@@ -70,8 +72,8 @@ public:
 };
 
 // The enums' values by their names, as the page compares and hands them in.
-template <typename Enum> JsonObject Named(std::initializer_list<std::pair<std::string_view, Enum>> values) {
-    JsonObject named;
+template <typename Enum> constexpr ConstantJson Named(std::initializer_list<std::pair<std::string_view, Enum>> values) {
+    ConstantJson named;
     for (const auto& [name, value] : values) named.number(name, static_cast<int>(value));
     return named;
 }
@@ -215,38 +217,36 @@ std::string Text(const char* utf8, std::size_t length) { return {utf8, length}; 
 // The pointer in whole CSS pixels from the spinner's top left corner, the spinner's size.
 Arrow ArrowAt(int width, int height, int x, int y) { return korpometer::ArrowAt({width, height}, {x, y}); }
 
-// An answer of the library's own, not of one window's rules, kept until the page's next such call.
-const char* Kept(const JsonObject& answer) {
-    static std::string kept;
-    kept = answer.json();
-    return kept.c_str();
-}
-
 } // namespace
 
 extern "C" {
 
 // What the page compares and hands in: the enums' values by name, and the focus ring's place.
+// Written by the compiler: the page's first call runs nothing but this.
 EMSCRIPTEN_KEEPALIVE const char* korpometer_library() {
-    const auto ring = korpometer::kFocusRing;
-    return Kept(JsonObject()
-        .object("Arrow", Named<Arrow>({{"None", Arrow::None}, {"Up", Arrow::Up}, {"Down", Arrow::Down}}))
-        .object("Key", Named<korpometer::Key>({{"Up", korpometer::Key::Up}, {"Down", korpometer::Key::Down}, {"Other", korpometer::Key::Other}}))
-        .object("PointerEvent", Named<PointerEvent>({{"Press", PointerEvent::Press}, {"DoubleClick", PointerEvent::DoubleClick},
-                                                     {"MoveTo", PointerEvent::MoveTo}, {"Release", PointerEvent::Release}}))
-        .object("WheelOver", Named<korpometer::WheelOver>({{"HeightBox", korpometer::WheelOver::HeightBox},
-                                                           {"Spinner", korpometer::WheelOver::Spinner},
-                                                           {"Elsewhere", korpometer::WheelOver::Elsewhere}}))
-        .object("focusRing", JsonObject().number("inset", ring.inset).number("width", ring.width)));
+    static constexpr auto names = [] {
+        const auto ring = korpometer::kFocusRing;
+        return ConstantJson()
+            .object("Arrow", Named<Arrow>({{"None", Arrow::None}, {"Up", Arrow::Up}, {"Down", Arrow::Down}}))
+            .object("Key", Named<korpometer::Key>({{"Up", korpometer::Key::Up}, {"Down", korpometer::Key::Down}, {"Other", korpometer::Key::Other}}))
+            .object("PointerEvent", Named<PointerEvent>({{"Press", PointerEvent::Press}, {"DoubleClick", PointerEvent::DoubleClick},
+                                                         {"MoveTo", PointerEvent::MoveTo}, {"Release", PointerEvent::Release}}))
+            .object("WheelOver", Named<korpometer::WheelOver>({{"HeightBox", korpometer::WheelOver::HeightBox},
+                                                               {"Spinner", korpometer::WheelOver::Spinner},
+                                                               {"Elsewhere", korpometer::WheelOver::Elsewhere}}))
+            .object("focusRing", ConstantJson().number("inset", ring.inset).number("width", ring.width))
+            .json();
+    }();
+    return names.c_str();
 }
 
-// Which of the tab order's controls takes the focus where none has it, the page saying of each
-// place whether its control can.
-EMSCRIPTEN_KEEPALIVE const char* korpometer_first_focus(int controls) {
+// The focus to the first of the tab order's controls that can take it: the page says of each
+// place whether its control can, and is told where the focus goes, if anywhere.
+EMSCRIPTEN_KEEPALIVE void korpometer_focus_first(int controls) {
     std::vector<std::optional<int>> places(static_cast<std::size_t>(controls));
     for (int place = 0; place < controls; ++place) places[static_cast<std::size_t>(place)] = place;
     const auto first = korpometer::FirstFocus<std::optional<int>>(places, [](const std::optional<int>& place) { return PageCanTakeFocus(*place); });
-    return Kept(first ? JsonObject().flag("found", true).number("index", *first) : JsonObject().flag("found", false));
+    if (first) PageFocus(*first);
 }
 
 EMSCRIPTEN_KEEPALIVE WindowRules* korpometer_window_rules(int minimum, int maximum, int position) {
