@@ -3,9 +3,9 @@
 // library (compiled to WebAssembly, korpometer_web.cpp) and shows what comes back. The controls
 // keep the window definition's names, and so do the handlers.
 //
-// The page loads one module: the build writes the library (KorpometerWasm: the WebAssembly module,
-// compressed, in base64) in front of this shell, so that nothing is fetched after it and the
-// library is ready as soon as the shell runs.
+// The page carries the library: the build writes its WebAssembly module, in base64, into the end
+// of the page (#KorpometerWasm), which the browser has read before this script arrives, so that
+// nothing is fetched after it and the library is ready as soon as the shell runs.
 
 // The library through its C interface: texts handed in as UTF-8 with their length, answers read
 // back as JSON objects, the enums as the values the library names (Arrow, Key, PointerEvent,
@@ -341,28 +341,14 @@ class TForm1 {
     }
 }
 
-// The library's bytes: out of base64 (by the browser where it can, else by hand), then inflated,
-// read from the stream part by part (through a Response or a Blob, the page starts later).
-function decoded(base64) {
+// The library's bytes, out of the page's base64: by the browser where it can, else by hand.
+function libraryInPage() {
+    const base64 = document.getElementById("KorpometerWasm").textContent;
     if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
     return Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
 }
 
-async function inflated(bytes) {
-    const parts = new ReadableStream({ start(stream) { stream.enqueue(bytes); stream.close(); } })
-        .pipeThrough(new DecompressionStream("deflate-raw")).getReader();
-    const read = [];
-    for (let part = await parts.read(); !part.done; part = await parts.read()) read.push(part.value);
-    const whole = new Uint8Array(read.reduce((length, part) => length + part.length, 0));
-    let at = 0;
-    for (const part of read) {
-        whole.set(part, at);
-        at += part.length;
-    }
-    return whole;
-}
-
-const Form1 = new TForm1(new Library(await inflated(decoded(KorpometerWasm))));
+const Form1 = new TForm1(new Library(libraryInPage()));
 document.documentElement.dataset.ready = "";
 // Once the window is ready, each in a task of its own: its separators read before the user's
 // first figures arrive, and the page's own files kept for the next visit without the network.

@@ -1,17 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The web page's start-up side by side in headless Chromium: navigation to ready (the module
 instantiated, the focus on Berechnen) for Korpometer's page (a), and for the same page with no
-module (b, the floor: the same page, stylesheets, Content-Security-Policy and pictures, its one
-script putting the focus on Berechnen), alternated N times, every
+module (b, the floor: the same page, stylesheets, Content-Security-Policy and pictures without the
+library's bytes, its one script putting the focus on Berechnen), alternated N times, every
 file fetched from the server each time (no cache, no service worker). Twice: in a warm renderer
 (one tab, navigated again and again) and on a first visit in a fresh renderer (each load in a
-new tab). Prints the medians, the ratios a/b and the size of the page's script (the shell, the
-library and its loader), plain and compressed (gzip -9).
+new tab). Prints the medians, the ratios a/b and the size of the page and its script (the page
+carrying the library), plain and compressed (gzip -9).
 
     PYTHONPATH=tests /usr/bin/python3 bench/web/startup.py build/web/web/site [N]"""
 
 import gzip
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -27,7 +28,8 @@ FLOOR_SCRIPT = ("document.getElementById('Button1').focus(); document.documentEl
 
 
 def floor(site, folder):
-    """The same page and pictures with a script that only puts the focus on Berechnen."""
+    """The same page and pictures, without the library, with a script that only puts the focus on
+    Berechnen."""
     for name in os.listdir(site):
         if not name.startswith("korpometer") and name != "sw.js":
             shutil.copy(os.path.join(site, name), folder)
@@ -37,6 +39,9 @@ def floor(site, folder):
     with open(page, encoding="utf-8") as read:
         text = read.read()
     text = text.replace('<script type="module" src="korpometer.js">', '<script type="module" src="floor.js">')
+    text = re.sub(r'<!-- The behaviour library:[^\n]*-->\n<script id="KorpometerWasm"[^>]*>[^<]*</script>\n', "", text)
+    if "KorpometerWasm" in text or "floor.js" not in text:
+        raise SystemExit("startup.py: the page is no longer written as this floor expects")
     with open(page, "w", encoding="utf-8") as written:
         written.write(text)
 
@@ -100,7 +105,7 @@ def main():
     report("warm renderer (one tab):", warm, runs)
     report("first visit, fresh renderer (a new tab each):", fresh, runs)
     total = 0
-    for name in sorted(n for n in os.listdir(site) if n.startswith("korpometer")):
+    for name in ("index.html", "korpometer.js"):
         with open(os.path.join(site, name), "rb") as file:
             data = file.read()
         packed = len(gzip.compress(data, 9))
