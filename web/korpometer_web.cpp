@@ -222,7 +222,7 @@ Arrow ArrowAt(int width, int height, int x, int y) { return korpometer::ArrowAt(
 extern "C" {
 
 // What the page compares and hands in: the enums' values by name, and the focus ring's place.
-// Written by the compiler: the page's first call runs nothing but this.
+// Written by the compiler, so that the page's first call runs none of the C++ library's text code.
 EMSCRIPTEN_KEEPALIVE const char* korpometer_library() {
     static constexpr auto names = [] {
         const auto ring = korpometer::kFocusRing;
