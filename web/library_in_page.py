@@ -14,6 +14,13 @@ BLOCK = ('<!-- The behaviour library: its WebAssembly module in base64, written 
          '<script id="KorpometerWasm" type="application/wasm;encoding=base64">{}</script>\n')
 
 
+def without_library(text):
+    """The page as it was before the library was written into it (start-up benchmark's floor)."""
+    before, block, after = BLOCK.partition("{}")
+    start = text.index(before)
+    return text[:start] + text[text.index(after, start) + len(after):]
+
+
 def main(page, wasm, output):
     with open(page, encoding="utf-8") as file:
         text = file.read()

@@ -12,13 +12,15 @@ carrying the library), plain and compressed (gzip -9).
 
 import gzip
 import os
-import re
 import shutil
 import statistics
 import sys
 import tempfile
 
 from drivers import web_window
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+import library_in_page  # noqa: E402 (the page's writer, beside the page's sources)
 
 # When the page says it is ready, measured from the navigation's start, for either page.
 WATCH_READY = ("new MutationObserver((changes, watcher) => { if (document.documentElement.dataset.ready !== undefined) "
@@ -39,9 +41,9 @@ def floor(site, folder):
     with open(page, encoding="utf-8") as read:
         text = read.read()
     text = text.replace('<script type="module" src="korpometer.js">', '<script type="module" src="floor.js">')
-    text = re.sub(r'<!-- The behaviour library:[^\n]*-->\n<script id="KorpometerWasm"[^>]*>[^<]*</script>\n', "", text)
-    if "KorpometerWasm" in text or "floor.js" not in text:
-        raise SystemExit("startup.py: the page is no longer written as this floor expects")
+    text = library_in_page.without_library(text)
+    if "floor.js" not in text:
+        raise SystemExit("startup.py: the page no longer names its script as this floor expects")
     with open(page, "w", encoding="utf-8") as written:
         written.write(text)
 
