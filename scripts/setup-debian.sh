@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the run and test commands: installs what a fresh Debian 12 or 13 machine lacks.
+# Sourced by the run and test commands: installs what a fresh Debian 12, 13 or 14 machine lacks.
 # Installs only what is missing; without root it names the packages and stops. Package names
 # that differ between releases are asked of the release itself, never written with a number.
+# Whatever cannot be installed stops the command there, with apt's own message, whether or not
+# the shell that sourced this runs with `set -e`: no suite starts without what it needs.
 
 require_packages() {
     local missing=() package
@@ -15,8 +17,29 @@ require_packages() {
         exit 1
     fi
     echo "Installing ${missing[*]} ..."
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    apt-get update -q || exit
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" || exit
+}
+
+# require_one_of <name>...: one package that releases call by different names, by whichever name
+# this release's archive has (the first of them where it has several). The lists are read as
+# they are, and fetched anew only where they have none of the names.
+require_one_of() {
+    local package attempt
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' && return 0
+    done
+    for attempt in lists fetched; do
+        for package in "$@"; do
+            if apt-cache show --no-all-versions "$package" >/dev/null 2>&1; then
+                require_packages "$package"
+                return
+            fi
+        done
+        [ "$attempt" = lists ] && [ "$(id -u)" -eq 0 ] && { apt-get update -q || exit; }
+    done
+    echo "This release's package archive has none of: $*" >&2
+    exit 1
 }
 
 # 32-bit Wine, to run the 32-bit Windows program and the installer (a 32-bit program) and their
@@ -30,7 +53,7 @@ require_wine32() {
         echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install wine32:i386" >&2
         exit 1
     fi
-    dpkg --add-architecture i386
+    dpkg --add-architecture i386 || exit
     require_packages wine32:i386
 }
 
@@ -46,7 +69,7 @@ require_locales() {
         exit 1
     fi
     for name in "${missing[@]}"; do
-        localedef -i "${name%%.*}" -f UTF-8 "$name"
+        localedef -i "${name%%.*}" -f UTF-8 "$name" || exit
     done
 }
 
@@ -70,12 +93,16 @@ DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng openbox)
 # To build for WebAssembly (Debian's emscripten, its system libraries prebuilt) and run the tests
 # under Node (GoogleTest from its sources); the page driven in headless Chromium, its screenshots
-# read with ImageMagick; in WebKit (WebKitWebDriver), in Firefox (over its own WebDriver BiDi,
-# spoken to with python3-websockets) and, heard by Orca, in Chromium on a private X server (with
-# the headless and screen reader packages); its ZIP built twice from the last commit and
-# compared; its phone icons rendered from the scale's drawing (librsvg's rsvg-convert).
+# read with ImageMagick; in WebKit (WebKitWebDriver: WEBKIT_DRIVER_PACKAGES), in Firefox (over
+# its own WebDriver BiDi, spoken to with python3-websockets) and, heard by Orca, in Chromium on a
+# private X server (with the headless and screen reader packages); its ZIP built twice from the
+# last commit and compared; its phone icons rendered from the scale's drawing (librsvg's
+# rsvg-convert).
 WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium imagemagick unzip
-              webkit2gtk-driver firefox-esr python3-websockets git diffoscope-minimal librsvg2-bin)
+              firefox-esr python3-websockets git diffoscope-minimal librsvg2-bin)
+# WebKitGTK's WebDriver and MiniBrowser, under the name WebKitGTK 2.52 gave the package and under
+# the one before it.
+WEBKIT_DRIVER_PACKAGES=(webkitgtk-webdriver webkit2gtk-driver)
 # To cross-build for 64-bit ARM and run the tests under qemu (the arm64 Qt: require_arm64_qt).
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
 # To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its
@@ -145,7 +172,8 @@ require_preset() {
         require_wine32 ;;
     web)
         require_packages "${TOOL_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
-            "${SCREEN_READER_PACKAGES[@]}" locales ;;
+            "${SCREEN_READER_PACKAGES[@]}" locales
+        require_one_of "${WEBKIT_DRIVER_PACKAGES[@]}" ;;
     linux-arm64)
         # The window's tests under qemu on the private X server; the arm64 .deb made (cpack finds
         # the programs to ask dpkg-shlibdeps about with `file`), held to lintian and installed

@@ -6,8 +6,9 @@
 # 32-bit Windows program likewise under 32-bit Wine (windows-i686), the whole program for
 # 64-bit ARM under qemu, its window driven too (linux-arm64), the web page: the calculation and
 # the window's rules compiled to WebAssembly and tested under Node, their results the x87's, and
-# the page driven in headless Chromium and in WebKit (web), and on Debian 12 the release and web
-# suites inside a Debian 13 root with the .deb built here driven on 13 too (debian-13). Name
+# the page driven in headless Chromium, on a phone's screen, in WebKit and in Firefox, heard by
+# Orca (web), and on Debian 12 the release and web suites inside a root of each other release
+# with the .deb built here driven there too (debian-13, debian-14: scripts/debian-release.sh). Name
 # presets to run only those; each installs only what it needs. `quick` is the loop to run while
 # changing things: the unit tests of the calculation, the behaviour, the window definition and
 # the Qt window (offscreen), debug-built, without the end-to-end, package and differential tests.
@@ -16,13 +17,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
+# The other Debian releases Korpometer is tried on, by the preset that tries it.
+declare -A OTHER_RELEASES=([debian-13]=trixie [debian-14]=forky)
+
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64 web debian-13)
+[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64 web debian-13 debian-14)
 for preset in "${presets[@]}"; do
     echo "=== $preset ==="
-    if [ "$preset" = debian-13 ]; then
+    if [ -n "${OTHER_RELEASES[$preset]:-}" ]; then
         status=0
-        scripts/debian-13.sh || status=$?
+        scripts/debian-release.sh "${OTHER_RELEASES[$preset]}" || status=$?
         [ $status -eq 0 ] || [ $status -eq 77 ] || exit $status
         continue
     fi

@@ -12,7 +12,8 @@ inline std::string_view TrimmedOfControls(std::string_view text) {
     const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) < 33; };
     const auto first = std::find_if_not(text.begin(), text.end(), isTrimmed);
     const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isTrimmed).base();
-    return std::string_view(first, static_cast<std::size_t>(last - first));
+    // By position, not by iterator: a standard library may wrap the view's iterators.
+    return text.substr(static_cast<std::size_t>(first - text.begin()), static_cast<std::size_t>(last - first));
 }
 
 } // namespace korpometer

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Korpometer on Debian 13 from a Debian 12 machine, both ways a Debian 13 user meets it:
-#  - the test command's release and web presets in a Debian 13 root: built with 13's compiler,
-#    Qt and emscripten, the windows driven (the page in 13's Chromium and WebKit), heard by 13's
-#    Orca, packaged and held to 13's lintian;
-#  - the .deb built here, on 12, installed into a clean Debian 13 root and the typical
+# scripts/debian-release.sh <codename>: Korpometer on another Debian release (trixie, forky, ...)
+# from a Debian 12 machine, both ways a user of that release meets it:
+#  - the test command's release and web presets in a root of that release: built with its
+#    compiler, Qt and emscripten, the windows driven (the page in its Chromium, WebKit and
+#    Firefox), heard by its Orca, packaged and held to its lintian;
+#  - the .deb built here, on 12, installed into a clean root of that release and the typical
 #    calculation driven there: the package a user downloads, on the release the user has.
 # The roots are made with debootstrap from this machine's own package archive and kept in
-# build/debian-13 between runs. Each step runs in namespaces of its own (mounts and processes,
+# build/debian-<codename> between runs. Each step runs in namespaces of its own (mounts and processes,
 # and for the tests the network too, so their X servers never meet this machine's): however the
 # step ends, its mounts go and everything it started is stopped.
 # Exits 77 (skipped) where it cannot run, saying why.
@@ -16,15 +17,15 @@ cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 source scripts/debian_root.sh
 
-release=trixie
-work=$PWD/build/debian-13
+release=${1:?usage: scripts/debian-release.sh <codename>}
+work=$PWD/build/debian-$release
 
 skip() {
     echo "skipped: $*"
     exit 77
 }
 
-[ "$(id -u)" -eq 0 ] || skip "making a Debian 13 root needs root"
+[ "$(id -u)" -eq 0 ] || skip "making a Debian $release root needs root"
 source /etc/os-release
 [ "${VERSION_CODENAME:-}" = bookworm ] || skip "this machine is not Debian 12: the test command's suites ran on its own release"
 require_packages debootstrap
@@ -52,7 +53,7 @@ in_root() {
         in-root "$root" "$network" "$@"
 }
 
-# A minimal Debian 13, made once; each root below starts as a copy of it.
+# A minimal root of the release, made once; each root below starts as a copy of it.
 new_root() {  # <folder>
     make_root "$work/pristine" "$release"
     rm -rf "$1"
@@ -61,7 +62,7 @@ new_root() {  # <folder>
 
 mkdir -p "$work"
 
-echo "--- the .deb built on Debian 12, installed on a clean Debian 13"
+echo "--- the .deb built on Debian 12, installed on a clean Debian $release"
 cmake --preset run >/dev/null
 cmake --build build/run
 (cd build/run && cpack -G DEB >/dev/null)
@@ -81,7 +82,7 @@ in_root "$user_root" offline /bin/sh -c "
     KORPOMETER=/usr/bin/korpometer KORPOMETER_WINDOW=/korpometer/Unit1Window.json \
         PYTHONPATH=/korpometer/tests:/korpometer/form dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/scenarios_test.py Calculation"
 
-echo "--- the release and web suites, built and run on Debian 13"
+echo "--- the release and web suites, built and run on Debian $release"
 build_root=$work/build
 [ -e "$build_root/.korpometer-complete" ] || new_root "$build_root"
 rm -rf "$build_root/korpometer"
@@ -89,7 +90,7 @@ mkdir "$build_root/korpometer"
 # The working tree as it stands, with its history (the reproducible test copies the last commit).
 tar --exclude=./build -cf - . | tar -xf - -C "$build_root/korpometer"
 in_root "$build_root" online /bin/bash -c "cd /korpometer && source scripts/setup-debian.sh && require_preset release && require_preset web"
-# What ships is built on 12, built again and compared there; on 13 the suites are about 13's
-# compiler, Qt, emscripten, browsers, Orca and lintian, so building everything twice once more
-# to compare the bytes is left out (it would be a tenth of the test command's time on two cores).
+# What ships is built on 12, built again and compared there; on the other release the suites are
+# about its compiler, Qt, emscripten, browsers, Orca and lintian, so building everything twice
+# once more to compare the bytes is left out (it would be a tenth of the test command's time on two cores).
 in_root "$build_root" offline /usr/bin/env KORPOMETER_TEST_EXCLUDE=reproducible /korpometer/scripts/test.sh release web
