@@ -63,6 +63,8 @@ new_root() {  # <folder>
 mkdir -p "$work"
 
 echo "--- the .deb built on Debian 12, installed on a clean Debian $release"
+# cpack asks dpkg-shlibdeps (dpkg-dev) which libraries the program needs, and finds it with file.
+require_packages "${BUILD_PACKAGES[@]}" file
 cmake --preset run >/dev/null
 cmake --build build/run
 (cd build/run && cpack -G DEB >/dev/null)
