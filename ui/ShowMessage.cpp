@@ -28,6 +28,10 @@ protected:
 
 void ShowMessage(QWidget* owner, const QString& text) {
     ScreenCentredMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::NoButton, owner);
+    // The text takes no focus, so that screen readers read it with the alert: Orca 51 leaves out
+    // of an alert the labels it takes to be reached by the focus, which a text selectable with
+    // the mouse is in Qt's eyes, though Tab never reaches it.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok); // Escape and the close box close it too

@@ -4,7 +4,8 @@ bus, with preferences, speech settings and sound card of its own. Orca speaks th
 speech-dispatcher into ALSA's null device and tells what it speaks in its debug log; a window
 manager (openbox) activates windows, as on a desktop, for without one Orca stays silent. The
 tests judge the facts said (a name, a value, a message), not how one Orca version words its roles
-or splits its utterances: Orca 43 (Debian 12) and Orca 48 (Debian 13) both pass them.
+or splits its utterances: Orca 43 (Debian 12), Orca 48 (Debian 13) and Orca 51 (Debian 14) all pass
+them.
 
 Needs orca, speech-dispatcher with espeak-ng, openbox, and an AccessibilityBus (accessibility_bus.py)."""
 
@@ -22,12 +23,25 @@ from drivers.waiting import wait_for
 # text in Orca 43 ("'text'{...}"), after a space in Orca 48 ("'text' {...}").
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
 # Orca's settings as a user who has turned off key echo (so that every utterance is the
-# program's) and reading a page aloud as it loads (so that Orca tells what has the focus).
+# program's), reading a page aloud as it loads (so that Orca tells what has the focus) and braille
+# (there is no display to show it on). Orca 51 (Debian 14) reads them from GSettings alone, under
+# its default profile's path, here from a key file of this Orca's own; Orca 43 and 48 from
+# user-settings.conf in the folder --user-prefs names, braille turned off by --disable.
+GSETTINGS = {"typing-echo": {"key-echo": "false"}, "document": {"say-all-on-load": "false"},
+             "braille": {"enabled": "false"}}
 SETTINGS = {"general": {"enableKeyEcho": False, "sayAllOnLoad": False}, "pronunciations": {}, "keybindings": {},
             "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}}}
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"}
 # A height Orca reads out: 140 to 200.
 HEIGHT = re.compile(r"\b1[4-9]\d\b|\b200\b")
+
+
+def orca_reads_gsettings():
+    """Whether this release's Orca takes its settings from GSettings: its schemas are installed."""
+    from gi.repository import Gio
+
+    schemas = Gio.SettingsSchemaSource.get_default()
+    return schemas is not None and schemas.lookup("org.gnome.Orca.TypingEcho", True) is not None
 
 
 def orca_of_this_user_runs():
@@ -48,10 +62,20 @@ class Orca:
                           'DefaultModule espeak-ng\nDefaultLanguage "de"\nDisableAutoSpawn\n')
         with open(os.path.join(home, ".asoundrc"), "w") as alsa:
             alsa.write("pcm.!default { type null }\n")
-        with open(os.path.join(home, "user-settings.conf"), "w") as settings:
-            json.dump(SETTINGS, settings)
         self.environment = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=config,
                                 XDG_DATA_HOME=os.path.join(home, ".local", "share"), **GERMAN)
+        if orca_reads_gsettings():
+            os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+            with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
+                for schema, keys in GSETTINGS.items():
+                    keyfile.write(f"[org/gnome/orca/default/{schema}]\n")
+                    keyfile.writelines(f"{key}={value}\n" for key, value in keys.items())
+            self.environment["GSETTINGS_BACKEND"] = "keyfile"
+            self.options = []
+        else:
+            with open(os.path.join(home, "user-settings.conf"), "w") as settings:
+                json.dump(SETTINGS, settings)
+            self.options = ["--disable", "braille", "--user-prefs", home]
         self.heard = 0
 
     def __enter__(self):
@@ -73,7 +97,7 @@ class Orca:
         wait_for(lambda: os.path.exists(socket), timeout=30, what="speech-dispatcher to listen")
         self.processes += [
             subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "orca_line_buffered.py"),
-                              self.log, "--disable", "braille", "--user-prefs", self.home.name],
+                              self.log, *self.options],
                              env=self.environment, **quiet),
         ]
         wait_for(lambda: os.path.exists(self.log) and "Bildschirmleser an" in self._log(), timeout=30,
@@ -122,6 +146,13 @@ class Listening:
             self.assertEqual(heard.count(fact), 1, f"{fact!r} once in {said}")
             self.assertGreaterEqual(heard.index(fact), at, f"{fact!r} after {facts[:facts.index(fact)]} in {said}")
             at = heard.index(fact) + len(fact)
+
+    def assertHeardLast(self, said, *facts):
+        """The facts as assertHeard has them, from the last utterance that says the first of them
+        on: what Orca said last of all, whatever it said before and however it splits it (Orca 51
+        says a button's key binding as an utterance of its own)."""
+        last = max((i for i, utterance in enumerate(said) if facts[0] in utterance), default=0)
+        self.assertHeard(said[last:], *facts)
 
     def heights(self, said):
         return HEIGHT.findall(" ".join(said))

@@ -28,7 +28,7 @@ class ScreenReader(ProgramTestCase, Listening):
 
         # The window's title, then the control the focus starts on.
         said = self.orca.says_after(start)
-        self.assertHeard(said[-2:], self.window.title, "Berechnen")
+        self.assertHeardLast(said, self.window.title, "Berechnen")
 
         self.assertBoxesAndStepsHeard(self.app.key)
 

@@ -47,6 +47,7 @@ private slots:
         const SeenMessageBox box = clickBerechnenExpectingMessage();
         QCOMPARE(box.title, QStringLiteral("Korpometer"));
         QCOMPARE(box.text, QStringLiteral("Du musst eine Zahl eingeben!"));
+        QVERIFY(!box.textFocusable);
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
         QCOMPARE(box.defaultButton, QStringLiteral("&OK"));

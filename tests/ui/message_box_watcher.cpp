@@ -2,7 +2,9 @@
 #include "message_box_watcher.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,5 +28,10 @@ void MessageBoxWatcher::poll() {
     box_.frame = box->frameGeometry();
     box_.applicationModal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
     box_.owner = box->parentWidget();
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() != box->text()) continue;
+        const QAccessibleInterface* text = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+        box_.textFocusable = text != nullptr && text->state().focusable;
+    }
     QTest::keyClick(box, closingKey_);
 }

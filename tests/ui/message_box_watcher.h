@@ -17,6 +17,9 @@ struct SeenMessageBox {
     QRect frame;
     bool applicationModal = false;
     QWidget* owner = nullptr;
+    // Whether screen readers are told the text can take the focus (they then leave it out when
+    // they read the alert).
+    bool textFocusable = true;
 };
 
 class MessageBoxWatcher {
