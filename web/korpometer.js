@@ -289,15 +289,15 @@ class TForm1 {
 
     // The line and what it means. A live region speaks a change of its text, so a line to be
     // announced is emptied first and shown in the next frame: the same result again is told
-    // too. The guidance is the line's tooltip: on the region itself it would be the region's
-    // name, which Orca takes for all there is to say.
+    // too. The guidance is the region's tooltip: on the line inside it, it would make the line
+    // an object of its own, whose change Orca 51 tells once more.
     showResultLine(result, announce) {
         const line = this.Label2.querySelector(".line");
         const guidance = document.getElementById(`${this.Label2.id}-guidance`);
         const show = () => {
             line.textContent = result.line;
             guidance.textContent = result.guidance;
-            line.title = result.guidance;
+            this.Label2.title = result.guidance;
         };
         if (announce) {
             line.textContent = "";

@@ -62,12 +62,13 @@ def element(control, result_line, spinner_box):
         attributes += ' role="group"' + attribute("aria-label", control["name"])
         return f'<div{attributes}><div class="up" aria-hidden="true"></div><div class="down" aria-hidden="true"></div></div>'
     if name == result_line:
-        # A live region: what it says is announced, its guidance with it as its description. The
-        # guidance stands outside the region: screen readers tell a region's description before
-        # its text, and would tell guidance inside it twice. The region is never without text to
+        # A live region: what it says is announced, its guidance with it as its name and its
+        # description. Screen readers tell a region's name (Orca 51 nothing else of it; Orca 43 and
+        # 48 its description where it has no name) before its text. The guidance stands outside
+        # the region, which would otherwise tell it twice. The region is never without text to
         # screen readers (form.css: RESULT_LINE_NEVER_EMPTY).
-        return (f'<div{attributes} role="status" aria-describedby="{name}-guidance"><span class="line"></span></div>'
-                f'\n  <span id="{name}-guidance" hidden></span>')
+        return (f'<div{attributes} role="status" aria-labelledby="{name}-guidance" aria-describedby="{name}-guidance">'
+                f'<span class="line"></span></div>\n  <span id="{name}-guidance" hidden></span>')
     return f"<div{attributes}>{html.escape(control['text'])}</div>"
 
 
