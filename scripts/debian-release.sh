@@ -8,9 +8,9 @@
 #  - the .deb built here, on 12, installed into a clean root of that release and the typical
 #    calculation driven there: the package a user downloads, on the release the user has.
 # The roots are made with debootstrap from this machine's own package archive and kept in
-# build/debian-<codename> between runs. Each step runs in namespaces of its own (mounts and processes,
-# and for the tests the network too, so their X servers never meet this machine's): however the
-# step ends, its mounts go and everything it started is stopped.
+# build/debian-<codename> between runs. Each step runs in namespaces of its own (mounts and
+# processes, and for the tests the network too, so their X servers never meet this machine's):
+# however the step ends, its mounts go and everything it started is stopped.
 # Exits 77 (skipped) where it cannot run, saying why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -94,5 +94,6 @@ tar --exclude=./build -cf - . | tar -xf - -C "$build_root/korpometer"
 in_root "$build_root" online /bin/bash -c "cd /korpometer && source scripts/setup-debian.sh && require_preset release && require_preset web"
 # What ships is built on 12, built again and compared there; on the other release the suites are
 # about its compiler, Qt, emscripten, browsers, Orca and lintian, so building everything twice
-# once more to compare the bytes is left out (it would be a tenth of the test command's time on two cores).
+# once more to compare the bytes is left out (it would be a tenth of the test command's time on
+# two cores).
 in_root "$build_root" offline /usr/bin/env KORPOMETER_TEST_EXCLUDE=reproducible /korpometer/scripts/test.sh release web

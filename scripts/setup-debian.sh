@@ -31,7 +31,9 @@ require_one_of() {
     done
     for attempt in lists fetched; do
         for package in "$@"; do
-            if apt-cache show --no-all-versions "$package" >/dev/null 2>&1; then
+            # A record of its own: a name the archive knows only as another package's relation
+            # (Debian 12 knows webkitgtk-webdriver so) shows none and cannot be installed.
+            if apt-cache show --no-all-versions "$package" 2>/dev/null | grep -q '^Package:'; then
                 require_packages "$package"
                 return
             fi
