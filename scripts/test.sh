@@ -20,20 +20,19 @@ source scripts/setup-debian.sh
 # The other Debian releases Korpometer is tried on, by the preset that tries it.
 declare -A OTHER_RELEASES=([debian-13]=trixie [debian-14]=forky)
 
-presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64 web debian-13 debian-14)
-for preset in "${presets[@]}"; do
-    echo "=== $preset ==="
+# run_preset <preset>: sets up, builds and tests one preset, or tries another release.
+run_preset() {
+    local preset=$1
     if [ -n "${OTHER_RELEASES[$preset]:-}" ]; then
-        status=0
+        local status=0
         scripts/debian-release.sh "${OTHER_RELEASES[$preset]}" || status=$?
         [ $status -eq 0 ] || [ $status -eq 77 ] || exit $status
-        continue
+        return 0
     fi
     require_preset "$preset"
     # The arm64 build's window needs Debian's arm64 Qt; where the archive has none, the window's
     # tests are reported as skipped, with the reason.
-    window=()
+    local window=()
     if [ "$preset" = linux-arm64 ]; then
         window=(-DKORPOMETER_QT_WINDOW=ON -UKORPOMETER_WINDOW_SKIPPED)
         require_arm64_qt || window=(-DKORPOMETER_QT_WINDOW=OFF
@@ -43,4 +42,14 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
     # The Windows presets' tests start and stop their Wine session themselves.
     ctest --preset "$preset" ${KORPOMETER_TEST_EXCLUDE:+-E "$KORPOMETER_TEST_EXCLUDE"}
+}
+
+presets=("$@")
+[ ${#presets[@]} -gt 0 ] || presets=(release asan fuzz windows windows-i686 linux-arm64 web debian-13 debian-14)
+for preset in "${presets[@]}"; do
+    echo "=== $preset ==="
+    started=$SECONDS
+    run_preset "$preset"
+    # What each part takes, for the test command's time is a budget.
+    echo "=== $preset: $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"
 done
