@@ -3,9 +3,11 @@
 (Unit1Window.json): the page (index.html) with every control of the definition, named and
 described for screen readers as the definition says, and its look (form.css): the client area,
 every control in its place and size in CSS pixels, the faces by name with the system's fallback,
-a push button's own face. The page's behaviour is korpometer.js's, over the behaviour library.
+a push button's own face. What the page says of itself to the web (its description, its light
+theme's colour) is the web app manifest's. The page's behaviour is korpometer.js's, over the
+behaviour library.
 
-    python3 page_from_definition.py Unit1Window.json <folder>"""
+    python3 page_from_definition.py Unit1Window.json manifest.webmanifest <folder>"""
 
 import html
 import json
@@ -34,7 +36,7 @@ def described(control):
     return f'<span id="{control["control"]}-description" hidden>{html.escape(control["description"])}</span>'
 
 
-def element(control, result_line, spinner_box):
+def element(control, window, spinner_box):
     name = control["control"]
     kind = control["kind"]
     attributes = attribute("id", name)
@@ -61,7 +63,7 @@ def element(control, result_line, spinner_box):
         # Two arrows, which the pointer steps and which never take the focus.
         attributes += ' role="group"' + attribute("aria-label", control["name"])
         return f'<div{attributes}><div class="up" aria-hidden="true"></div><div class="down" aria-hidden="true"></div></div>'
-    if name == result_line:
+    if name == window["resultLine"]:
         # A live region: what it says is announced, its guidance with it as its name and its
         # description. Screen readers tell a region's name (Orca 51 nothing else of it; Orca 43 and
         # 48 its description where it has no name) before its text. The guidance stands outside
@@ -69,19 +71,20 @@ def element(control, result_line, spinner_box):
         # screen readers (form.css: RESULT_LINE_NEVER_EMPTY).
         return (f'<div{attributes} role="status" aria-labelledby="{name}-guidance" aria-describedby="{name}-guidance">'
                 f'<span class="line"></span></div>\n  <span id="{name}-guidance" hidden></span>')
-    return f"<div{attributes}>{html.escape(control['text'])}</div>"
+    # The label that repeats the window's title heads the page, as the title bar heads a window.
+    tag = "h1" if kind == "Label" and control["text"] == window["title"] else "div"
+    return f"<{tag}{attributes}>{html.escape(control['text'])}</{tag}>"
 
 
-def page(window):
+def page(window, manifest):
     controls = window["controls"]
-    result_line = window["resultLine"]
     spinner = next(c for c in controls if c["kind"] == "UpDown")
     spinner_box = dict(next(c for c in controls if c["control"] == spinner["box"]), range=spinner["range"])
     # The page's boxes and buttons stand in the tab order: the Tab key, and the shell, go by it.
     focusable = [c["control"] for c in controls if c["kind"] in ("PushButton", "Edit")]
     if focusable != [name for name in window["tabOrder"]]:
         refuse(f"the tab order {window['tabOrder']} must be the definition's order of its boxes and buttons, {focusable}")
-    body = "\n".join("  " + element(c, result_line, spinner_box) for c in controls)
+    body = "\n".join("  " + element(c, window, spinner_box) for c in controls)
     descriptions = "\n".join("  " + described(c) for c in controls if "description" in c)
     # The message is an alert dialog, which screen readers tell as it opens (a plain modal dialog
     # Orca 43 leaves unsaid: the page behind it leaves the accessibility tree, and with it the
@@ -94,10 +97,11 @@ def page(window):
 <meta http-equiv="Content-Security-Policy" content="{CONTENT_SECURITY_POLICY}">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>{html.escape(window["title"])}</title>
+<meta name="description" content="{html.escape(manifest["description"], quote=True)}">
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="scale.svg" type="image/svg+xml">
 <link rel="apple-touch-icon" href="apple-touch-icon.png">
-<meta name="theme-color" content="#ffffff" media="(prefers-color-scheme: light)">
+<meta name="theme-color" content="{html.escape(manifest["theme_color"], quote=True)}" media="(prefers-color-scheme: light)">
 <meta name="theme-color" content="#121212" media="(prefers-color-scheme: dark)">
 <link rel="stylesheet" href="window.css">
 <link rel="stylesheet" href="form.css">
@@ -204,10 +208,12 @@ def narrow(window):
 def main():
     with open(sys.argv[1], encoding="utf-8") as table:
         window = json.load(table)
-    folder = sys.argv[2]
+    with open(sys.argv[2], encoding="utf-8") as manifest:
+        manifest = json.load(manifest)
+    folder = sys.argv[3]
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as out:
-        out.write(page(window))
+        out.write(page(window, manifest))
     with open(os.path.join(folder, "form.css"), "w", encoding="utf-8") as out:
         out.write(style(window))
 

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web page's writers: the page's refuses a window definition whose tab order is not the order
-of its boxes and buttons, which the page's Tab key and its shell go by; the library's writes the
-module once, at the end of the page's body, or refuses a page without exactly one."""
+"""The web page's writers: the page's heads the page with the label that repeats the window's title
+and tells the manifest's description, and refuses a window definition whose tab order is not the
+order of its boxes and buttons, which the page's Tab key and its shell go by; the library's writes
+the module once, at the end of the page's body, or refuses a page without exactly one."""
 
 import json
 import os
@@ -11,7 +12,13 @@ import tempfile
 import unittest
 
 WRITER = os.path.join(os.environ["KORPOMETER_SOURCE"], "web", "page_from_definition.py")
+MANIFEST = os.path.join(os.environ["KORPOMETER_SOURCE"], "web", "manifest.webmanifest")
 LIBRARY_WRITER = os.path.join(os.environ["KORPOMETER_SOURCE"], "web", "library_in_page.py")
+
+
+def definition():
+    with open(os.environ["KORPOMETER_WINDOW"], encoding="utf-8") as table:
+        return json.load(table)
 
 
 class PageWriter(unittest.TestCase):
@@ -20,11 +27,33 @@ class PageWriter(unittest.TestCase):
         table = os.path.join(folder, "Unit1Window.json")
         with open(table, "w", encoding="utf-8") as out:
             json.dump(window, out)
-        return subprocess.run([sys.executable, WRITER, table, os.path.join(folder, "site")], capture_output=True, text=True)
+        self.site = os.path.join(folder, "site")
+        return subprocess.run([sys.executable, WRITER, table, MANIFEST, self.site], capture_output=True, text=True)
+
+    def written_page(self, window):
+        self.assertEqual(self.write(window).returncode, 0)
+        with open(os.path.join(self.site, "index.html"), encoding="utf-8") as page:
+            return page.read()
+
+    def test_the_label_repeating_the_title_is_the_one_heading(self):
+        window = definition()
+        heading = next(c for c in window["controls"] if c["kind"] == "Label" and c["text"] == window["title"])
+        page = self.written_page(window)
+        self.assertEqual(page.count("<h1"), 1)
+        self.assertIn(f'<h1 id="{heading["control"]}">{window["title"]}</h1>', page)
+        # Another title, and no label repeats it: no heading.
+        self.assertNotIn("<h1", self.written_page(dict(window, title="Waage")))
+
+    def test_the_description_and_light_theme_colour_are_the_manifests(self):
+        with open(MANIFEST, encoding="utf-8") as manifest:
+            manifest = json.load(manifest)
+        page = self.written_page(definition())
+        self.assertIn(f'<meta name="description" content="{manifest["description"]}">', page)
+        self.assertIn(f'<meta name="theme-color" content="{manifest["theme_color"]}" media="(prefers-color-scheme: light)">',
+                      page)
 
     def test_a_tab_order_other_than_the_controls_order_is_refused_by_name(self):
-        with open(os.environ["KORPOMETER_WINDOW"], encoding="utf-8") as table:
-            window = json.load(table)
+        window = definition()
         self.assertEqual(self.write(window).returncode, 0)
         first, second, *rest = window["tabOrder"]
         window["tabOrder"] = [second, first, *rest]
