@@ -16,8 +16,9 @@ import sys
 
 # The generic family a face falls back to where the system has no face of its name.
 FALLBACK = "sans-serif"
-CONTENT_SECURITY_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-                           "img-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
+# The page's own files and nothing else (every kind of request the default's), its scripts with
+# WebAssembly but no eval; no plug-ins, no other base address, no form sent anywhere.
+CONTENT_SECURITY_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; "
                            "object-src 'none'; base-uri 'none'; form-action 'none'")
 
 
