@@ -8,7 +8,7 @@
 require_packages() {
     local missing=() package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+        installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
@@ -21,27 +21,48 @@ require_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" || exit
 }
 
+# Whether this release's archive has <package> with a record of its own (a name the archive
+# knows only as another package's relation, as Debian 12 knows webkitgtk-webdriver, has none and
+# cannot be installed). The lists are read as they are, and fetched anew where they lack it.
+archive_has() {
+    apt-cache show --no-all-versions "$1" 2>/dev/null | grep -q '^Package:' && return 0
+    [ "$(id -u)" -eq 0 ] || return 1
+    apt-get update -q >/dev/null || exit
+    apt-cache show --no-all-versions "$1" 2>/dev/null | grep -q '^Package:'
+}
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 # require_one_of <name>...: one package that releases call by different names, by whichever name
-# this release's archive has (the first of them where it has several). The lists are read as
-# they are, and fetched anew only where they have none of the names.
+# this release's archive has (the first of them where it has several).
 require_one_of() {
-    local package attempt
+    local package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' && return 0
+        installed "$package" && return 0
     done
-    for attempt in lists fetched; do
-        for package in "$@"; do
-            # A record of its own: a name the archive knows only as another package's relation
-            # (Debian 12 knows webkitgtk-webdriver so) shows none and cannot be installed.
-            if apt-cache show --no-all-versions "$package" 2>/dev/null | grep -q '^Package:'; then
-                require_packages "$package"
-                return
-            fi
-        done
-        [ "$attempt" = lists ] && [ "$(id -u)" -eq 0 ] && { apt-get update -q || exit; }
+    for package in "$@"; do
+        if archive_has "$package"; then
+            require_packages "$package"
+            return
+        fi
     done
     echo "This release's package archive has none of: $*" >&2
     exit 1
+}
+
+# Wine, to run the Windows programs and their tests. Where this release's archive has none (a
+# testing release may lose it for a while, as Debian 14 had when Korpometer was tried there),
+# the Windows programs are built all the same and the tests that run them are reported as
+# skipped, with the reason (tests/CMakeLists.txt).
+require_wine() {
+    if ! installed wine64 && ! archive_has wine64; then
+        echo "This release's package archive has no Wine: the Windows programs are built, the tests that run them skipped." >&2
+        return 0
+    fi
+    require_packages "${WINE_PACKAGES[@]}"
+    require_wine32
 }
 
 # 32-bit Wine, to run the 32-bit Windows program and the installer (a 32-bit program) and their
@@ -105,20 +126,27 @@ WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-sele
 # WebKitGTK's WebDriver and MiniBrowser, under the name WebKitGTK 2.52 gave the package and under
 # the one before it.
 WEBKIT_DRIVER_PACKAGES=(webkitgtk-webdriver webkit2gtk-driver)
-# To cross-build for 64-bit ARM and run the tests under qemu (the arm64 Qt: require_arm64_qt).
-ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)
-# To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine, make its
-# ZIP and its installer (NSIS), and sign them (osslsigncode; the test makes a throwaway
-# certificate with openssl and looks into the installer with 7-Zip).
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine fonts-wine googletest python3
-                  xvfb xdotool imagemagick nsis unzip osslsigncode openssl p7zip-full)
+# To cross-build for 64-bit ARM and run the tests under qemu (the arm64 Qt: require_arm64_qt),
+# with qemu's static user-mode emulator and its binfmt registration: qemu-user-static before
+# qemu 9.1, qemu-user-binfmt (with qemu-user, static since) after.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu)
+QEMU_PACKAGES=(qemu-user-static qemu-user-binfmt)
+# To cross-build the Windows program (64- and 32-bit), run it and its tests under Wine
+# (WINE_PACKAGES: require_wine), make its ZIP and its installer (NSIS), and sign them
+# (osslsigncode; the test makes a throwaway certificate with openssl and looks into the installer
+# with 7-Zip: SEVEN_ZIP_PACKAGES).
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest python3
+                  xvfb xdotool imagemagick nsis unzip osslsigncode openssl)
+WINE_PACKAGES=(wine64 wine fonts-wine)
+# 7-Zip's 7z: p7zip-full on Debian 12 (13 keeps the name for 7zip's), 7zip alone on 14.
+SEVEN_ZIP_PACKAGES=(p7zip-full 7zip)
 
 # Debian's arm64 Qt (and with it the arm64 C and C++ libraries) beside the machine's own, for the
 # Qt window cross-built for arm64: dpkg is told of the arm64 architecture first. Where the
 # package archive has no arm64 packages, it says so and fails, and the arm64 build goes without
 # its window.
 require_arm64_qt() {
-    dpkg-query -W -f='${Status}' qt6-base-dev:arm64 2>/dev/null | grep -q 'install ok installed' && return 0
+    installed qt6-base-dev:arm64 && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "Korpometer's arm64 build needs Debian's arm64 Qt. Install it with:" >&2
         echo "  sudo dpkg --add-architecture arm64 && sudo apt-get update && sudo apt-get install qt6-base-dev:arm64" >&2
@@ -171,7 +199,8 @@ require_preset() {
         # GoogleTest from its sources (WINDOWS_PACKAGES), built with MinGW; the tests run under
         # Wine in the locales they read.
         require_packages "${TOOL_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" locales
-        require_wine32 ;;
+        require_one_of "${SEVEN_ZIP_PACKAGES[@]}"
+        require_wine ;;
     web)
         require_packages "${TOOL_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}" \
             "${SCREEN_READER_PACKAGES[@]}" locales
@@ -181,7 +210,8 @@ require_preset() {
         # the programs to ask dpkg-shlibdeps about with `file`), held to lintian and installed
         # into an arm64 Debian made with debootstrap.
         require_packages "${BUILD_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
-            "${HEADLESS_PACKAGES[@]}" lintian file debootstrap ;;
+            "${HEADLESS_PACKAGES[@]}" lintian file debootstrap
+        require_one_of "${QEMU_PACKAGES[@]}" ;;
     *)
         echo "No such preset of the test command: $1" >&2
         exit 2 ;;
