@@ -21,13 +21,13 @@ require_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" || exit
 }
 
-# Whether this release's archive has <package> with a record of its own (a name the archive
-# knows only as another package's relation, as Debian 12 knows webkitgtk-webdriver, has none and
-# cannot be installed). The lists are read as they are, and fetched anew where they lack it.
+# Whether this release's archive has <package> with a record of its own, as the package lists
+# tell it (a name the archive knows only as another package's relation, as Debian 12 knows
+# webkitgtk-webdriver, has none and cannot be installed). A machine without lists fetches them.
 archive_has() {
-    apt-cache show --no-all-versions "$1" 2>/dev/null | grep -q '^Package:' && return 0
-    [ "$(id -u)" -eq 0 ] || return 1
-    apt-get update -q >/dev/null || exit
+    if [ -z "$(apt-get indextargets --format '$(FILENAME)' 'Identifier: Packages' 2>/dev/null)" ] && [ "$(id -u)" -eq 0 ]; then
+        apt-get update -q >/dev/null || exit
+    fi
     apt-cache show --no-all-versions "$1" 2>/dev/null | grep -q '^Package:'
 }
 
@@ -35,13 +35,11 @@ installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-# require_one_of <name>...: one package that releases call by different names, by whichever name
-# this release's archive has (the first of them where it has several).
+# require_one_of <name>...: one package that releases call by different names, by the first name
+# this release's archive has (a later name may be another package on an older release: Debian
+# 12's 7zip gives no 7z).
 require_one_of() {
     local package
-    for package in "$@"; do
-        installed "$package" && return 0
-    done
     for package in "$@"; do
         if archive_has "$package"; then
             require_packages "$package"
@@ -57,7 +55,7 @@ require_one_of() {
 # the Windows programs are built all the same and the tests that run them are reported as
 # skipped, with the reason (tests/CMakeLists.txt).
 require_wine() {
-    if ! installed wine64 && ! archive_has wine64; then
+    if ! archive_has wine64; then
         echo "This release's package archive has no Wine: the Windows programs are built, the tests that run them skipped." >&2
         return 0
     fi
