@@ -4,7 +4,8 @@
 # programs, cannot) and fails unless it is hardened as Debian ships programs: position
 # independent, read-only relocations bound at start, the stack protector, every file compiled
 # with _FORTIFY_SOURCE (fortified.py), and on arm64 branch
-# protection (BTI and pointer authentication, in the ELF notes) on every object of the program.
+# protection (BTI and pointer authentication, in the ELF notes or build attributes) on every
+# object of the program.
 # The linker keeps that note in the program only when every input has it, the C library's start
 # files too: the program is held to it wherever they carry it.
 #   elf_hardening.sh <readelf> <compiler> <program> <build folder>
@@ -23,7 +24,14 @@ grep -q '__stack_chk_fail' <<<"$("$readelf" --dyn-syms --wide "$program")" || fa
 /usr/bin/python3 "$(dirname "$0")/fortified.py" "$build/compile_commands.json"
 branch=
 if grep -q 'Machine:.*AArch64' <<<"$header"; then
-    protected() { grep -q 'AArch64 feature: BTI, PAC' <<<"$("$readelf" -n "$1")"; }
+    # An object tells it in a GNU property note, or (GCC 16, as on Debian 14) in its AArch64
+    # build attributes, which the linker turns into the program's note.
+    protected() {
+        grep -q 'AArch64 feature: BTI, PAC' <<<"$("$readelf" -n "$1")" && return 0
+        local attributes
+        attributes=$("$readelf" -A "$1" 2>/dev/null)
+        grep -Eq 'Tag_Feature_BTI:[[:space:]]+1 ' <<<"$attributes" && grep -Eq 'Tag_Feature_PAC:[[:space:]]+1 ' <<<"$attributes"
+    }
     while IFS= read -r object; do
         protected "$object" || fail "built without branch protection: $object"
     done < <(find "$build/core" "$build/behaviour" "$build/ui" -name '*.o')
