@@ -28,7 +28,9 @@ archive_has() {
     if [ -z "$(apt-get indextargets --format '$(FILENAME)' 'Identifier: Packages' 2>/dev/null)" ] && [ "$(id -u)" -eq 0 ]; then
         apt-get update -q >/dev/null || exit
     fi
-    apt-cache show --no-all-versions "$1" 2>/dev/null | grep -q '^Package:'
+    # Counted, not just found: grep -q would end before apt-cache has written all, which then
+    # fails with SIGPIPE, and with it the pipeline under pipefail.
+    apt-cache show --no-all-versions "$1" 2>/dev/null | grep -c '^Package:' >/dev/null
 }
 
 installed() {
