@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The set-up asked for packages it cannot install stops the command there, with apt's own
 # message (as root) or the packages to install (as anyone else), whether the command runs with
-# `set -e` or without: nothing after the request runs.
+# `set -e` or without: nothing after the request runs. Asked for one it has, by the second of
+# its names, it goes on, in the test command's own shell options.
 #   setup_stops_test.sh <source tree>
 set -uo pipefail
 source_dir=$1
@@ -27,6 +28,18 @@ expect_stop() {
         status=1
     fi
 }
+
+# The test command's shell options; dpkg stands for a package the archive has and the machine
+# has installed.
+output=$(cd "$source_dir" && LC_ALL=C.UTF-8 /bin/bash -c \
+    "set -euo pipefail; source scripts/setup-debian.sh; require_one_of $missing dpkg; echo 'went on'" 2>&1)
+if [ "$output" = "went on" ]; then
+    echo "ok: a package by the second of its names, under set -euo pipefail, goes on"
+else
+    echo "FAILED: a package by the second of its names, under set -euo pipefail:" >&2
+    sed 's/^/    /' <<<"$output" >&2
+    status=1
+fi
 
 for shell in "set +e" "set -e"; do
     if [ "$(id -u)" -eq 0 ]; then
