@@ -157,8 +157,10 @@ def style(window):
 
 
 # The smallest target a finger can be sure of (WCAG 2.2's enhanced target size, the phones' own
-# guidelines), in CSS pixels.
+# guidelines), and the smallest text in a box that no phone zooms into when the box takes the
+# focus, in CSS pixels.
 TARGET = 44
+BOX_TEXT = 16
 
 
 def rows(controls):
@@ -189,7 +191,7 @@ def narrow(window):
              f"gap: 12px 8px; align-items: center; box-sizing: border-box; width: auto; max-width: {width}px; height: auto; padding: 16px; }}",
              "  #Form1 > * { position: static; }"]
     sizes = {"Label": "width: auto; height: auto; white-space: normal",
-             "Edit": f"width: 100%; height: {TARGET}px; font-size: max(16px, 1em)",
+             "Edit": f"width: 100%; height: {TARGET}px; font-size: max({BOX_TEXT}px, 1em)",
              "PushButton": f"width: 100%; height: {TARGET}px",
              "UpDown": f"width: {TARGET}px; height: {2 * TARGET}px"}
     for row_number, row in enumerate(laid_out, start=1):

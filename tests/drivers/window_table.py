@@ -30,6 +30,11 @@ class WindowTable:
     def place(self, control):
         return tuple(self.controls[control]["place"])
 
+    def range(self, spinner):
+        """The spinner's minimum, maximum and first position."""
+        limits = self.controls[spinner]["range"]
+        return limits["minimum"], limits["maximum"], limits["position"]
+
     def of_kind(self, kind):
         """The controls of one kind, in the definition's order, which is the order they are made in."""
         return [name for name, control in self.controls.items() if control["kind"] == kind]

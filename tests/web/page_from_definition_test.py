@@ -11,6 +11,8 @@ import sys
 import tempfile
 import unittest
 
+from page_from_definition import rows
+
 WRITER = os.path.join(os.environ["KORPOMETER_SOURCE"], "web", "page_from_definition.py")
 MANIFEST = os.path.join(os.environ["KORPOMETER_SOURCE"], "web", "manifest.webmanifest")
 LIBRARY_WRITER = os.path.join(os.environ["KORPOMETER_SOURCE"], "web", "library_in_page.py")
@@ -60,6 +62,34 @@ class PageWriter(unittest.TestCase):
         written = self.write(window)
         self.assertNotEqual(written.returncode, 0)
         self.assertIn(f"the tab order {window['tabOrder']}", written.stderr)
+
+
+def placed(name, left, top, width, height):
+    return {"control": name, "place": [left, top, width, height]}
+
+
+class ReadingOrder(unittest.TestCase):
+    """rows(): the controls in rows of those whose heights overlap, from the top, each from the left."""
+
+    def test_rows(self):
+        # Each row: controls (name, left, top, width, height) in any order, and the rows they make.
+        table = [
+            ("nothing", [], []),
+            ("one control", [("A", 0, 0, 10, 10)], [["A"]]),
+            ("side by side, given right to left", [("B", 50, 0, 10, 10), ("A", 0, 2, 10, 10)], [["A", "B"]]),
+            ("one below the other, given bottom first", [("B", 0, 20, 10, 10), ("A", 0, 0, 10, 10)], [["A"], ["B"]]),
+            ("touching edges are two rows", [("A", 0, 0, 10, 10), ("B", 0, 10, 10, 10)], [["A"], ["B"]]),
+            ("a pixel of overlap is one row", [("A", 0, 0, 10, 10), ("B", 20, 9, 10, 10)], [["A", "B"]]),
+            ("a tall control holds both shorter ones beside it", [("T", 0, 0, 10, 100), ("U", 20, 10, 10, 10),
+                                                                  ("V", 40, 80, 10, 10)], [["T", "U", "V"]]),
+            ("a row grows with what joins it", [("A", 0, 0, 10, 10), ("B", 20, 5, 10, 30), ("C", 40, 30, 10, 10)],
+             [["A", "B", "C"]]),
+            ("the same top, the left one first", [("B", 30, 0, 10, 10), ("A", 10, 0, 10, 10)], [["A", "B"]]),
+        ]
+        for what, controls, expected in table:
+            with self.subTest(what):
+                found = rows([placed(*control) for control in controls])
+                self.assertEqual([[c["control"] for c in row] for row in found], expected)
 
 
 class LibraryWriter(unittest.TestCase):

@@ -13,15 +13,10 @@ import unittest
 import scenarios
 from drivers import web_window
 from drivers.waiting import wait_for
+from page_from_definition import BOX_TEXT, TARGET, rows
 from scenarios_test import PageKeyboard
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
-# The definition's rows as a phone shows them, top to bottom, each from the left.
-READING_ORDER = [["Image1", "Label1"], ["Label3", "Edit1"], ["Label4", "Edit2", "UpDown1"], ["Button2", "Button1"]]
-# The smallest target a finger can be sure of, in CSS pixels, and the smallest text a phone does
-# not zoom into when a box takes the focus.
-TARGET = 44
-BOX_TEXT = 16
 
 
 class PhoneTestCase:
@@ -65,17 +60,22 @@ class PhoneTestCase:
         self.assertEqual(self.app.beyond_the_screen(), [[], 0])
 
     def test_the_controls_stand_in_the_definitions_reading_order(self):
-        rects = {control: self.app._rect(control) for row in READING_ORDER for control in row}
-        for row in READING_ORDER:
+        # The definition's rows, as the page writer finds them, but the result line, which stands
+        # below them all once it has a result.
+        reading_order = [[c["control"] for c in row if c["control"] != self.window.result_line]
+                         for row in rows(self.window.controls.values())]
+        reading_order = [row for row in reading_order if row]
+        rects = {control: self.app._rect(control) for row in reading_order for control in row}
+        for row in reading_order:
             for before, after in zip(row, row[1:]):
                 self.assertLessEqual(rects[before][0] + rects[before][2], rects[after][0], f"{before} before {after}")
-        for above, below in zip(READING_ORDER, READING_ORDER[1:]):
+        for above, below in zip(reading_order, reading_order[1:]):
             bottom = max(rects[c][1] + rects[c][3] for c in above)
             self.assertLessEqual(bottom, min(rects[c][1] for c in below), f"{above} above {below}")
         self.calculate("70", "175")
         self.result_line_becomes(scenarios.RESULT_70_175)
         line_top = self.app._script("return document.querySelector('[role=status]').getBoundingClientRect().top")
-        self.assertGreaterEqual(line_top, max(rects[c][1] + rects[c][3] for c in READING_ORDER[-1]), "the result line below")
+        self.assertGreaterEqual(line_top, max(rects[c][1] + rects[c][3] for c in reading_order[-1]), "the result line below")
 
     def test_every_target_takes_a_finger(self):
         for control in ("Button1", "Button2", "Edit1", "Edit2"):
@@ -138,9 +138,20 @@ class PhoneTestCase:
 
 
 # Each screen's suite: the shared scenarios a phone can do, and the phone's own.
-for name, screen in (("Portrait360", (360, 740)), ("Portrait320", (320, 568)), ("Landscape740", (740, 360))):
-    globals()[name] = type(name, (PhoneTestCase, scenarios.Calculation, scenarios.Spinner, PageKeyboard, scenarios.Exit,
-                                  scenarios.Accessibility, unittest.TestCase), {"screen": screen})
+SUITE = (PhoneTestCase, scenarios.Calculation, scenarios.Spinner, PageKeyboard, scenarios.Exit, scenarios.Accessibility,
+         unittest.TestCase)
+
+
+class Portrait360(*SUITE):
+    screen = (360, 740)
+
+
+class Portrait320(*SUITE):
+    screen = (320, 568)
+
+
+class Landscape740(*SUITE):
+    screen = (740, 360)
 
 if __name__ == "__main__":
     unittest.main()

@@ -136,7 +136,8 @@ class Spinner(scenarios.Spinner, PageTestCase):
         self.assertEqual(self.app.text("Edit2"), "141")
 
     def test_the_arrows_meet_where_the_pixel_rows_do(self):
-        # The spinner is 28 px high: rows 0 to 13 are the up arrow, however near to 14 the pointer is.
+        # The upper half of the spinner's pixel rows is the up arrow's, however near to the middle
+        # the pointer is.
         x, y, width, height = self.app._rect("UpDown1")
         self.app.click((x + width / 2, y + height / 2 - 0.4))
         self.height_becomes("141")
@@ -215,10 +216,12 @@ class Accessibility(scenarios.Accessibility, PageTestCase):
     def test_the_height_box_is_a_spin_button_telling_its_value_and_range(self):
         node = self.app.node("Edit2")
         self.assertEqual(node["role"]["value"], "spinbutton")
+        minimum, maximum, position = self.window.range("UpDown1")
         self.assertEqual((self.properties(node)["valuemin"], self.properties(node)["valuemax"], node["value"]["value"]),
-                         (140, 200, 140))
+                         (minimum, maximum, position))
         self.app.click(self.app.arrow(up=True))
-        wait_for(lambda: self.app.node("Edit2")["value"]["value"] == 141, timeout=5, what="the spin button's value 141")
+        wait_for(lambda: self.app.node("Edit2")["value"]["value"] == position + 1, timeout=5,
+                 what="the spin button's value one step up")
 
     def test_the_spin_button_tells_the_height_typed(self):
         self.app.type_into("Edit2", "175")
