@@ -121,12 +121,18 @@ class Orca:
     def _spoken(self):
         return SPOKEN.findall(self._log())
 
-    def says_after(self, action, quiet=1.0, timeout=15):
-        """What Orca says from `action` until it has been quiet for `quiet` seconds."""
+    def says_after(self, action, quiet=1.0, timeout=15, until=None):
+        """What Orca says from `action` until it has been quiet for `quiet` seconds and, where
+        `until` (a pattern) is given, has said what it matches: an alert read in many utterances
+        may pause before its last ones."""
         action()
         deadline = time.monotonic() + timeout
         count, since = len(self._spoken()), time.monotonic()
-        while time.monotonic() < deadline and time.monotonic() - since < quiet:
+
+        def awaited():
+            return until is not None and not re.search(until, " ".join(self._spoken()[self.heard:]))
+
+        while time.monotonic() < deadline and (time.monotonic() - since < quiet or awaited()):
             time.sleep(0.1)
             if len(self._spoken()) != count:
                 count, since = len(self._spoken()), time.monotonic()

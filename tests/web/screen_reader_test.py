@@ -59,8 +59,9 @@ class ScreenReader(unittest.TestCase, Listening):
         self.orca.says_after(lambda: self.page.key("ctrl+a"))
         self.orca.says_after(lambda: self.page.type("abc"))
         self.assertHeard(self.orca.says_after(lambda: self.page.key("shift+Tab")), "Berechnen")
-        said = " ".join(self.orca.says_after(lambda: self.page.key("space")))
-        self.assertRegex(said, f"{self.window.title}.* Du musst eine Zahl eingeben!.* OK")
+        message = f"{self.window.title}.* Du musst eine Zahl eingeben!.* OK"
+        said = " ".join(self.orca.says_after(lambda: self.page.key("space"), until=message))
+        self.assertRegex(said, message)
         self.assertNotIn("BMI", said)
 
 
