@@ -42,6 +42,17 @@ void ArrowButtons::doubleClick(Arrow at) {
     if (held_ != Arrow::None) step_(held_);
 }
 
+void ArrowButtons::tap(Arrow at, double timeMs) {
+    const bool second = lastTap_ && lastTap_->at == at && timeMs - lastTap_->timeMs <= doubleClickMs_;
+    if (second) {
+        lastTap_.reset();
+        doubleClick(at);
+    } else {
+        lastTap_ = Tap{at, timeMs};
+        press(at);
+    }
+}
+
 // Steps only while the pointer is over the held arrow; the timer runs on either way.
 void ArrowButtons::tick() {
     if (held_ == Arrow::None || pointer_ != held_) return;

@@ -7,8 +7,10 @@
 #include "korpometer/spinner_input.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStyleOption>
+#include <QStyleHints>
 #include <QStylePainter>
 
 using korpometer::Arrow;
@@ -18,7 +20,7 @@ std::string TUpDown::BoxText::text() const { return box->text().toStdString(); }
 void TUpDown::BoxText::setText(const std::string& text) { box->setText(QString::fromStdString(text)); }
 
 TUpDown::TUpDown(QWidget* parent)
-    : QWidget(parent), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
+    : QWidget(parent), arrows_(repeatTimer_, QGuiApplication::styleHints()->mouseDoubleClickInterval(), [this](Arrow arrow) { step(arrow); }) {
     setFocusPolicy(Qt::NoFocus);
     repeatTimer_.timer.setTimerType(Qt::PreciseTimer);
     connect(&repeatTimer_.timer, &QTimer::timeout, this, [this] { arrows_.tick(); });

@@ -42,7 +42,7 @@ void TUpDown::Timer::stop() { KillTimer(window, kRepeatTimer); }
 
 TUpDown::TUpDown(HWND parent, const ControlLayout& layout, const SpinnerRange& range, HWND box,
                  const korpometer::NumberFormat& numberFormat)
-    : layout_(layout), arrows_(repeatTimer_, [this](Arrow arrow) { step(arrow); }) {
+    : layout_(layout), arrows_(repeatTimer_, static_cast<int>(GetDoubleClickTime()), [this](Arrow arrow) { step(arrow); }) {
     const korpometer::Rect& bounds = layout.bounds;
     // Double clicks arrive as such, so the second press of one steps at once.
     RegisterRoutedWindowClass<TUpDown>(kClassName, {.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW});

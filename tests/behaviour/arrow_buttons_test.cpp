@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace korpometer {
@@ -31,7 +32,8 @@ class ArrowButtonsTest : public testing::Test {
 protected:
     FakeTimer timer;
     std::vector<Arrow> steps;
-    ArrowButtons arrows{timer, [this](Arrow arrow) { steps.push_back(arrow); }};
+    static constexpr int kDoubleClickMs = 400;
+    ArrowButtons arrows{timer, kDoubleClickMs, [this](Arrow arrow) { steps.push_back(arrow); }};
 };
 
 TEST_F(ArrowButtonsTest, AClickStepsAtItsReleaseOverTheSameArrow) {
@@ -103,6 +105,39 @@ TEST_F(ArrowButtonsTest, ADoubleClickOnNeitherArrowDoesNotStep) {
     arrows.doubleClick(Arrow::None);
     arrows.release(Arrow::None);
     EXPECT_TRUE(steps.empty());
+}
+
+// Taps, each let go over the arrow it pressed: which of them were a double click's second press,
+// stepping at once (the double-click time here 400 ms).
+struct TapsRow {
+    const char* name;
+    std::vector<std::pair<Arrow, double>> taps;
+    std::vector<bool> secondPress;
+};
+
+TEST_F(ArrowButtonsTest, ASecondTapWithinTheDoubleClickTimeIsADoubleClick) {
+    const std::vector<TapsRow> rows{
+        {"within the time", {{Arrow::Up, 1000}, {Arrow::Up, 1250}}, {false, true}},
+        {"at the time's end", {{Arrow::Down, 1000}, {Arrow::Down, 1400}}, {false, true}},
+        {"just after it", {{Arrow::Up, 1000}, {Arrow::Up, 1400.5}}, {false, false}},
+        {"on the other arrow", {{Arrow::Up, 1000}, {Arrow::Down, 1100}}, {false, false}},
+        {"after a tap between the arrows", {{Arrow::None, 1000}, {Arrow::Up, 1100}}, {false, false}},
+        {"a third tap begins anew", {{Arrow::Up, 0}, {Arrow::Up, 100}, {Arrow::Up, 200}, {Arrow::Up, 300}},
+         {false, true, false, true}},
+        {"a late tap begins a double click", {{Arrow::Up, 0}, {Arrow::Up, 900}, {Arrow::Up, 1000}}, {false, false, true}},
+    };
+    for (const auto& row : rows) {
+        ArrowButtons tapped{timer, kDoubleClickMs, [this](Arrow arrow) { steps.push_back(arrow); }};
+        std::vector<bool> secondPress;
+        for (const auto& [at, timeMs] : row.taps) {
+            steps.clear();
+            tapped.tap(at, timeMs);
+            secondPress.push_back(!steps.empty());
+            tapped.release(at);
+            EXPECT_EQ(steps.size(), at == Arrow::None ? 0u : 1u) << row.name << ": one step for each tap on an arrow";
+        }
+        EXPECT_EQ(secondPress, row.secondPress) << row.name;
+    }
 }
 
 // A stray release, at start or after a whole click, neither steps nor touches the timer.

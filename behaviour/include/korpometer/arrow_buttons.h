@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The spinner's two arrows under the mouse: which arrow is held, whether a release steps, and
-// the repeat timer that steps ever faster while an arrow is held. The window finds out which
-// arrow the pointer is over and owns the timer; everything else is decided here.
+// The spinner's two arrows under the mouse, a finger or a pen: which arrow is held, whether a
+// release steps, when a second tap is a double click, and the repeat timer that steps ever faster
+// while an arrow is held. The window finds out which arrow the pointer is over, tells the
+// system's double-click time and owns the timer; everything else is decided here.
 #pragma once
 
 #include "korpometer/arrow.h"
 
 #include <functional>
+#include <optional>
 
 namespace korpometer {
 
@@ -29,7 +31,8 @@ class ArrowButtons {
 public:
     using Step = std::function<void(Arrow)>;
 
-    ArrowButtons(RepeatTimer& timer, Step step) : timer_(timer), step_(std::move(step)) {}
+    ArrowButtons(RepeatTimer& timer, int doubleClickMs, Step step)
+        : timer_(timer), step_(std::move(step)), doubleClickMs_(doubleClickMs) {}
 
     // The left mouse button, at the arrow it is over (None: over neither).
     void press(Arrow at);
@@ -37,6 +40,10 @@ public:
     void release(Arrow at);
     // The second press of a double click: it steps at once, and its release does not.
     void doubleClick(Arrow at);
+    // A finger or a pen pressing at timeMs, which no system counts as a double click: a tap on the
+    // arrow the last tap pressed, within the double-click time of it, is one's second press; any
+    // other tap is a press.
+    void tap(Arrow at, double timeMs);
     // The press was taken away before its release (the window lost, the pointer's capture
     // ended, the press cancelled): it ends as a release elsewhere, with no step.
     void takenAway() { release(Arrow::None); }
@@ -54,6 +61,13 @@ private:
     Arrow pointer_ = Arrow::None;
     bool stepOnRelease_ = false;
     int intervalMs_ = kFirstRepeatMs;
+    int doubleClickMs_;
+    // The last tap that was a press, which a second tap may make a double click.
+    struct Tap {
+        Arrow at;
+        double timeMs;
+    };
+    std::optional<Tap> lastTap_;
 };
 
 } // namespace korpometer
