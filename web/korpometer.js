@@ -7,54 +7,51 @@
 // of the page (#KorpometerWasm), which the browser has read before this script arrives, so that
 // nothing is fetched after it and the library is ready as soon as the shell runs.
 
-// The library through its C interface: texts handed in as UTF-8 with their length, answers read
-// back as JSON objects, the enums as the values the library names (Arrow, Key, PointerEvent,
-// WheelOver). What it asks of the page goes to `page`, set by the window's rules.
+// The library through its C interface: texts written as UTF-8 into its own buffer and handed in
+// by their lengths, answers read back as JSON objects, the enums as the values the library names
+// (Key, ArrowEvent, WheelOver). Each of the page's events is one call. The functions the
+// library asks of the page, by the names the module imports them under, go to `page`, set by the
+// window's rules.
 class Library {
     constructor(bytes) {
         this.page = null;
-        const asked = (name) => (...values) => this.page[name](...values);
+        const module = new WebAssembly.Module(bytes);
+        const asked = WebAssembly.Module.imports(module).filter((wanted) => wanted.module === "page");
         const imports = {
-            page: Object.fromEntries(["startRepeat", "stopRepeat", "changing", "tellSeparators", "canTakeFocus", "focus"]
-                                     .map((name) => [name, asked(name)])),
+            page: Object.fromEntries(asked.map(({ name }) => [name, (...values) => this.page[name](...values)])),
             // The memory is looked at anew each time (memory()), so its growing needs nothing here.
             env: { emscripten_notify_memory_growth: () => {} },
             // Only an internal failure ends the library; the page then stops where it is.
             wasi_snapshot_preview1: { proc_exit: (code) => { throw new Error(`Korpometer's library stopped (${code})`); } },
         };
-        this.calls = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports).exports;
+        this.calls = new WebAssembly.Instance(module, imports).exports;
         this.calls._initialize();
         this.encoder = new TextEncoder();
         this.decoder = new TextDecoder();
-        Object.assign(this, this.answer(this.calls.korpometer_library()));
+        Object.assign(this, this.read(this.calls.korpometer_library()));
     }
 
     memory() { return new Uint8Array(this.calls.memory.buffer); }
 
     // An answer: the JSON text the library keeps at `at`, up to its end (a zero byte).
-    answer(at) {
+    read(at) {
         const memory = this.memory();
         return JSON.parse(this.decoder.decode(memory.subarray(at, memory.indexOf(0, at))));
     }
 
-    // Calls the library with each text copied into its memory for the length of the call.
-    withTexts(texts, call) {
-        const places = texts.map((text) => {
-            const bytes = this.encoder.encode(text);
-            const at = this.calls.malloc(bytes.length + 1); // an empty text has its place too
-            this.memory().set(bytes, at);
-            return [at, bytes.length];
-        });
-        try {
-            return call(...places.flat());
-        } finally {
-            for (const [at] of places) this.calls.free(at);
-        }
+    // Writes a text as UTF-8 and a zero into `room` bytes at `at`; an empty text where it is longer.
+    writeText(text, at, room) {
+        const into = this.memory().subarray(at, at + room - 1);
+        const { read, written } = this.encoder.encodeInto(text, into);
+        this.memory()[at + (read === text.length ? written : 0)] = 0;
     }
 
-    // The focus to the first of the tab order that can take it (the page says of each place
-    // whether its control can, and is told where the focus goes).
-    focusFirst(controls) { this.calls.korpometer_focus_first(controls); }
+    // Where the focus goes first: the place of the first of the tab order's controls that can
+    // take it, or -1.
+    firstFocus(canTakeFocus) {
+        return this.calls.korpometer_first_focus(canTakeFocus.length,
+                                                 canTakeFocus.reduce((bits, can, place) => bits | (can ? 1 << place : 0), 0));
+    }
 }
 
 // The window's rules, as the library keeps them for one page: what the page hands in with each
@@ -66,44 +63,63 @@ class WindowRules {
         this.calls = library.calls;
         library.page = page;
         this.rules = this.calls.korpometer_window_rules(minimum, maximum, position);
+        this.texts = { at: 0, room: 0 };
+        this.makeRoom(WindowRules.firstRoom);
     }
 
-    answered(call, numbers, texts) {
-        return this.library.answer(this.library.withTexts(texts, (...places) => call(this.rules, ...numbers, ...places)));
+    // The texts written one after another into the rules' buffer, which grows (a call of its
+    // own) only where they do not fit: their lengths in bytes.
+    placed(texts) {
+        for (;;) {
+            const memory = this.library.memory();
+            const end = this.texts.at + this.texts.room;
+            let at = this.texts.at;
+            const lengths = [];
+            for (const text of texts) {
+                const { read, written } = this.library.encoder.encodeInto(text, memory.subarray(at, end));
+                if (read < text.length) break;
+                lengths.push(written);
+                at += written;
+            }
+            if (lengths.length === texts.length) return lengths;
+            // UTF-8 takes at most three bytes for each of a text's UTF-16 units.
+            this.makeRoom(3 * texts.reduce((units, text) => units + text.length, 0));
+        }
     }
+    makeRoom(bytes) { this.texts = { at: this.calls.korpometer_texts(this.rules, bytes), room: bytes }; }
 
-    setSeparators(separators) {
-        this.library.withTexts([separators.decimal, separators.thousands],
-                               (...places) => this.calls.korpometer_set_separators(this.rules, ...places));
-    }
-    calculate(weight, height) { return this.answered(this.calls.korpometer_calculate, [], [weight, height]); }
-    clearResult() { return this.answered(this.calls.korpometer_clear_result, [], []); }
-    press(at, heightText) { return this.pointer(this.library.PointerEvent.Press, at, heightText); }
-    doubleClick(at, heightText) { return this.pointer(this.library.PointerEvent.DoubleClick, at, heightText); }
+    // The library's answer to a call with these numbers and texts.
+    answer(call, numbers, texts) { return this.library.read(call(this.rules, ...numbers, ...this.placed(texts))); }
+
+    languageChanged() { this.calls.korpometer_language_changed(this.rules); }
+    calculate(weight, height) { return this.answer(this.calls.korpometer_calculate, [], [weight, height]); }
+    clearResult() { return this.answer(this.calls.korpometer_clear_result, [], []); }
+    press(at, heightText) { return this.pointer(this.library.ArrowEvent.Press, at, heightText); }
+    doubleClick(at, heightText) { return this.pointer(this.library.ArrowEvent.DoubleClick, at, heightText); }
     tap(at, timeMs, heightText) {
-        return this.answered(this.calls.korpometer_tap, [...WindowRules.placeIn(at), timeMs], [heightText]);
+        return this.answer(this.calls.korpometer_tap, [...WindowRules.placeIn(at), timeMs], [heightText]);
     }
-    moveTo(at, heightText) { return this.pointer(this.library.PointerEvent.MoveTo, at, heightText); }
-    release(at, heightText) { return this.pointer(this.library.PointerEvent.Release, at, heightText); }
-    takenAway(heightText) { return this.answered(this.calls.korpometer_taken_away, [], [heightText]); }
-    tick(heightText) { return this.answered(this.calls.korpometer_tick, [], [heightText]); }
+    moveTo(at, heightText) { return this.pointer(this.library.ArrowEvent.MoveTo, at, heightText); }
+    release(at, heightText) { return this.pointer(this.library.ArrowEvent.Release, at, heightText); }
+    takenAway(heightText) { return this.answer(this.calls.korpometer_taken_away, [], [heightText]); }
+    tick(heightText) { return this.answer(this.calls.korpometer_tick, [], [heightText]); }
     key(key, held, heightText) {
-        return this.answered(this.calls.korpometer_key, [key, held.shift, held.control, held.alt, held.meta], [heightText]);
+        return this.answer(this.calls.korpometer_key, [key, held.shift, held.control, held.alt, held.meta], [heightText]);
     }
     wheel(over, turn, heightText) {
-        return this.answered(this.calls.korpometer_wheel, [over, turn.vertical, turn.horizontal], [heightText]);
+        return this.answer(this.calls.korpometer_wheel, [over, turn.vertical, turn.horizontal], [heightText]);
     }
-    heightIn(heightText) {
-        return this.library.withTexts([heightText], (...places) => this.calls.korpometer_height_in(this.rules, ...places));
-    }
+    heightIn(heightText) { return this.calls.korpometer_height_in(this.rules, ...this.placed([heightText])); }
 
     pointer(event, at, heightText) {
-        return this.answered(this.calls.korpometer_pointer, [event, ...WindowRules.placeIn(at)], [heightText]);
+        return this.answer(this.calls.korpometer_pointer, [event, ...WindowRules.placeIn(at)], [heightText]);
     }
 
     // The pointer in the spinner and the spinner's size, as the library takes them.
     static placeIn(at) { return [at.width, at.height, at.x, at.y]; }
 }
+// Room for any height a user types and a weight beside it; more is asked for when needed.
+WindowRules.firstRoom = 256;
 
 // What Intl says the browser's language writes as separators; nothing where it gives none
 // (a language tag it does not know, as "C" is, included).
@@ -136,6 +152,8 @@ class TForm1 {
         // The page lists the boxes and buttons in the definition's tab order.
         this.tabOrder = Array.from(document.querySelectorAll("#Form1 button, #Form1 input"));
         this.repeat = null;
+        // Whether an arrow is held, as the library last answered: only a held press can be taken away.
+        this.held = false;
 
         const range = { minimum: Number(this.Edit2.getAttribute("aria-valuemin")),
                         maximum: Number(this.Edit2.getAttribute("aria-valuemax")),
@@ -154,15 +172,19 @@ class TForm1 {
         this.UpDown1.addEventListener("wheel", (event) => this.wheel(event, library.WheelOver.Spinner), { passive: false });
         // A mouse's press on the arrows comes as a mouse event, which counts the clicks of a
         // double click; a finger's or a pen's as the pointer's own. The pointer's capture keeps
-        // its moves and its release coming to the arrows.
-        this.UpDown1.addEventListener("pointerdown", (event) => this.arrowPointerDown(event));
-        this.UpDown1.addEventListener("mousedown", (event) => this.arrowPressed(event));
+        // its moves and its release coming to the arrows. Only the left button (a finger, a
+        // pen's tip) presses them.
+        const leftButton = (handler) => (event) => {
+            if (event.button === 0) handler.call(this, event);
+        };
+        this.UpDown1.addEventListener("pointerdown", leftButton(this.arrowPointerDown));
+        this.UpDown1.addEventListener("mousedown", leftButton(this.arrowPressed));
         // A long press on the arrows opens no menu.
         this.UpDown1.addEventListener("contextmenu", (event) => event.preventDefault());
         this.UpDown1.addEventListener("pointermove", (event) => {
             if (this.UpDown1.hasPointerCapture(event.pointerId)) this.arrowMoved(event);
         });
-        this.UpDown1.addEventListener("pointerup", (event) => this.arrowReleased(event));
+        this.UpDown1.addEventListener("pointerup", leftButton(this.arrowReleased));
         for (const [target, type] of [[this.UpDown1, "lostpointercapture"], [this.UpDown1, "pointercancel"], [window, "blur"]])
             target.addEventListener(type, () => this.pressTakenAway());
         document.addEventListener("visibilitychange", () => {
@@ -173,7 +195,7 @@ class TForm1 {
         document.addEventListener("mousedown", (event) => {
             if (!event.target.closest("button, input")) event.preventDefault();
         });
-        window.addEventListener("languagechange", () => this.tellSeparators());
+        window.addEventListener("languagechange", () => this.rules.languageChanged());
         window.addEventListener("focus", () => this.focusFirstWhereNone());
         this.wireMessage();
         this.focusFirstWhereNone();
@@ -189,10 +211,13 @@ class TForm1 {
         clearInterval(this.repeat);
         this.repeat = null;
     }
-    // The browser language's separators, asked for when the rules first need them.
-    tellSeparators() { this.rules.setSeparators(browserSeparators()); }
-    canTakeFocus(place) { return !this.tabOrder[place].disabled; }
-    focus(place) { this.tabOrder[place].focus(); }
+    // The browser language's separators, asked for when the rules first need them and after the
+    // language changed.
+    separators(decimalAt, thousandsAt, room) {
+        const { decimal, thousands } = browserSeparators();
+        this.library.writeText(decimal, decimalAt, room);
+        this.library.writeText(thousands, thousandsAt, room);
+    }
     // Before each step of the height spinner: whether it may go ahead.
     changing() {
         const change = { AllowChange: true };
@@ -230,17 +255,19 @@ class TForm1 {
 
     heightKey(event) {
         const held = { shift: event.shiftKey, control: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
-        this.answered(event, this.rules.key(keyOf(this.library, event.key), held, this.Edit2.value));
+        this.stepped(event, this.rules.key(keyOf(this.library, event.key), held, this.Edit2.value));
     }
 
     // One step per wheel event over the height box, whatever its size. DOM wheels count towards
     // the user; the library's turns away from the user.
     wheel(event, over) {
         const turn = { vertical: -Math.sign(event.deltaY), horizontal: -Math.sign(event.deltaX) };
-        this.answered(event, this.rules.wheel(over, turn, this.Edit2.value));
+        this.stepped(event, this.rules.wheel(over, turn, this.Edit2.value));
     }
 
-    answered(event, answer) {
+    // A key or a wheel event as the library took it: its default prevented where it goes no
+    // further, the spinner as it is after it.
+    stepped(event, answer) {
         if (answer.goesNoFurther) event.preventDefault();
         this.showSpinner(answer.spinner);
     }
@@ -255,7 +282,6 @@ class TForm1 {
     // The left button on the arrows: never the focus; the pointer followed, captured by the
     // arrows, until it is let go or the press is taken away.
     arrowPressed(event) {
-        if (event.button !== 0) return;
         event.preventDefault();
         const press = event.detail === 2 ? this.rules.doubleClick : this.rules.press;
         this.showSpinner(press.call(this.rules, this.pointerIn(event), this.Edit2.value));
@@ -263,17 +289,16 @@ class TForm1 {
     // Any pointer on the arrows: captured; a finger or a pen presses them here (and makes no
     // mouse events after it, which would press them again).
     arrowPointerDown(event) {
-        if (event.button !== 0) return;
         this.UpDown1.setPointerCapture(event.pointerId);
         if (event.pointerType === "mouse") return;
         event.preventDefault();
         this.showSpinner(this.rules.tap(this.pointerIn(event), event.timeStamp, this.Edit2.value));
     }
     arrowMoved(event) { this.showSpinner(this.rules.moveTo(this.pointerIn(event), this.Edit2.value)); }
-    arrowReleased(event) {
-        if (event.button === 0) this.showSpinner(this.rules.release(this.pointerIn(event), this.Edit2.value));
+    arrowReleased(event) { this.showSpinner(this.rules.release(this.pointerIn(event), this.Edit2.value)); }
+    pressTakenAway() {
+        if (this.held) this.showSpinner(this.rules.takenAway(this.Edit2.value));
     }
-    pressTakenAway() { this.showSpinner(this.rules.takenAway(this.Edit2.value)); }
     tick() { this.showSpinner(this.rules.tick(this.Edit2.value)); }
 
     // --- what the page shows ---------------------------------------------------------------
@@ -281,8 +306,9 @@ class TForm1 {
     showSpinner(spinner) {
         if (this.Edit2.value !== spinner.heightText) this.Edit2.value = spinner.heightText;
         this.Edit2.setAttribute("aria-valuenow", spinner.height);
-        this.UpDown1.querySelector(".up").classList.toggle("pressed", spinner.looksPressed === this.library.Arrow.Up);
-        this.UpDown1.querySelector(".down").classList.toggle("pressed", spinner.looksPressed === this.library.Arrow.Down);
+        this.held = spinner.held;
+        this.UpDown1.querySelector(".up").classList.toggle("pressed", spinner.looksPressed.up);
+        this.UpDown1.querySelector(".down").classList.toggle("pressed", spinner.looksPressed.down);
     }
 
     showHeight() { this.Edit2.setAttribute("aria-valuenow", this.rules.heightIn(this.Edit2.value)); }
@@ -337,7 +363,8 @@ class TForm1 {
     // The focus goes to the first control of the tab order that can take it where none has it.
     focusFirstWhereNone() {
         if (document.activeElement && document.activeElement !== document.body) return;
-        this.library.focusFirst(this.tabOrder.length);
+        const place = this.library.firstFocus(this.tabOrder.map((control) => !control.disabled));
+        if (place >= 0) this.tabOrder[place].focus();
     }
 }
 
@@ -350,7 +377,8 @@ function libraryInPage() {
 
 const Form1 = new TForm1(new Library(libraryInPage()));
 document.documentElement.dataset.ready = "";
-// Once the window is ready, each in a task of its own: its separators read before the user's
-// first figures arrive, and the page's own files kept for the next visit without the network.
-setTimeout(() => Form1.tellSeparators());
+// Once the window is ready, each in a task of its own: Intl asked once, whose first answer is
+// slow in a new renderer, so that the library's first ask for the separators, at the user's first
+// figure, is quick; and the page's own files kept for the next visit without the network.
+setTimeout(browserSeparators);
 if ("serviceWorker" in navigator) setTimeout(() => navigator.serviceWorker.register("sw.js"));

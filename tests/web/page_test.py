@@ -208,6 +208,52 @@ class LanguageWithoutSeparators(Page):
         self.app.dismiss_message()
 
 
+# Every crossing of the border between the page and the library, in order, from before the
+# page's first script: each call into the library by its export's name, each call out as
+# page.<name>.
+COUNT_CROSSINGS = """
+window.crossings = [];
+const Instance = WebAssembly.Instance;
+const counted = (name, call) => (...values) => { crossings.push(name); return call(...values); };
+WebAssembly.Instance = function (module, imports) {
+    const page = Object.fromEntries(Object.entries(imports.page).map(([name, call]) => [name, counted(`page.${name}`, call)]));
+    const { exports } = new Instance(module, { ...imports, page });
+    return { exports: Object.fromEntries(Object.entries(exports).map(
+        ([name, value]) => [name, typeof value === "function" ? counted(name, value) : value])) };
+};
+"""
+
+
+class Border(Page):
+    """The border between page and library is crossed once for each of the page's events; what
+    the library asks of the page (the repeat timer, the changing handler) is called out."""
+
+    before_load = COUNT_CROSSINGS
+
+    def crossings(self):
+        return self.browser.execute_script("return crossings.splice(0);")
+
+    def test_the_start_is_five_calls_the_first_focus_one(self):
+        self.assertEqual(self.crossings(), ["_initialize", "korpometer_library", "korpometer_window_rules", "korpometer_texts",
+                                            "korpometer_first_focus"])
+        self.browser.execute_script("document.activeElement.blur(); window.dispatchEvent(new FocusEvent('focus'));")
+        self.assertTrue(self.app.focused("Button1"))
+        self.assertEqual(self.crossings(), ["korpometer_first_focus"])
+
+    def test_a_click_on_an_arrow_is_one_call_for_its_press_and_one_for_its_release(self):
+        table = self.app.table
+        position = table.range(table.of_kind("UpDown")[0])[2]
+        # The first step asks for the browser's separators, once.
+        self.app.click(self.app.arrow(up=True))
+        wait_for(lambda: self.app.text("Edit2") == str(position + 1), what="the first step")
+        self.assertEqual(self.crossings().count("page.separators"), 1)
+        for up, shown in ((True, position + 2), (False, position + 1)):
+            self.app.click(self.app.arrow(up=up))
+            wait_for(lambda: self.app.text("Edit2") == str(shown), what=f"the step to {shown}")
+            self.assertEqual(self.crossings(), ["korpometer_pointer", "page.startRepeat",
+                                                "korpometer_pointer", "page.stopRepeat", "page.changing"])
+
+
 class DenseScreen(Page):
     scale = 2
 
