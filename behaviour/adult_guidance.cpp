@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "korpometer/adult_guidance.h"
+#include "korpometer/behaviour/adult_guidance.h"
 
 #include <algorithm>
 #include <iterator>

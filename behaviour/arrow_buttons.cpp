@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "korpometer/arrow_buttons.h"
+#include "korpometer/behaviour/arrow_buttons.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "korpometer/button_face.h"
+#include "korpometer/behaviour/button_face.h"
 
 namespace korpometer {
 

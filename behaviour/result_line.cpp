@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "korpometer/result_line.h"
+#include "korpometer/behaviour/result_line.h"
 
-#include "korpometer/adult_guidance.h"
+#include "korpometer/behaviour/adult_guidance.h"
 
 namespace korpometer {
 

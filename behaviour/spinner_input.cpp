@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "korpometer/spinner_input.h"
+#include "korpometer/behaviour/spinner_input.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "korpometer/up_down_model.h"
+#include "korpometer/behaviour/up_down_model.h"
 
-#include "korpometer/trim.h"
+#include "korpometer/core/trim.h"
 
 #include <algorithm>
 

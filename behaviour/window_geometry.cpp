@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "korpometer/window_geometry.h"
+#include "korpometer/behaviour/window_geometry.h"
 
 #include <algorithm>
 

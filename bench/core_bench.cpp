@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What exactness costs: the whole result line and the number reading beside the C library's
 // strtold on the same texts.
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 #include "number_formats.h"
 
 #include <benchmark/benchmark.h>

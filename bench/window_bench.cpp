@@ -3,7 +3,7 @@
 // through Button1Click until Label2 holds the line, and one spinner step.
 #include "Unit1.h"
 
-#include "korpometer/number_format.h"
+#include "korpometer/behaviour/number_format.h"
 #include "number_formats.h"
 
 #include <QApplication>

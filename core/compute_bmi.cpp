@@ -2,7 +2,7 @@
 // The BMI formula in extended precision. Invalid operations, divisions by zero and overflows
 // are recognised from the operands and the result of each step, which does not depend on how
 // the compiler orders floating-point status flags.
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The extended value nearest to a decimal number, rounded once, ties to even.
 #pragma once
 
-#include "korpometer/extended.h"
+#include "korpometer/core/extended.h"
 #include "uint128.h"
 
 namespace korpometer {

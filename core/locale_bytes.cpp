@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A POSIX locale's separator as the characters it stands for, whatever the locale's encoding.
-#include "korpometer/locale_separators.h"
+#include "korpometer/core/locale_separators.h"
 
 namespace korpometer {
 namespace {

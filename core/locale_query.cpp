@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Asks the operating system for the separators of the user's default locale. The answer is
 // read elsewhere (locale_bytes.cpp, number_format_settings.cpp); this file only fetches it.
-#include "korpometer/locale_separators.h"
+#include "korpometer/core/locale_separators.h"
 
 #ifdef _WIN32
 #include <windows.h>

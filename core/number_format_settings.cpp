@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Maps the locale's separator characters to the one-byte separators of the conversions.
-#include "korpometer/locale_separators.h"
+#include "korpometer/core/locale_separators.h"
 
 #include <algorithm>
 #include <array>

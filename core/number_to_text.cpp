@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a number in general format with 15 significant digits: plain digits for ordinary
 // magnitudes, a mantissa with E and exponent for very large and very small ones.
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <charconv>
 #include <cmath>

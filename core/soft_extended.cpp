@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Extended arithmetic on integers: each operation works out the exact result (or enough of it
 // and whether anything is left over), and one routine rounds that to the format.
-#include "korpometer/soft_extended.h"
+#include "korpometer/core/soft_extended.h"
 
 #include "uint128.h"
 

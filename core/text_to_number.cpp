@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a typed number in the user's number format: separator checks, trimming, then a walk
 // over sign, Inf/Nan or digits with an optional point and exponent.
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include "decimal_to_extended.h"
-#include "korpometer/trim.h"
+#include "korpometer/core/trim.h"
 
 #include <algorithm>
 #include <cstdint>

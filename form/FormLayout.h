@@ -5,8 +5,8 @@
 // build time, fills these in; each window translates them into its toolkit's terms.
 #pragma once
 
-#include "korpometer/button_face.h"
-#include "korpometer/window_geometry.h"
+#include "korpometer/behaviour/button_face.h"
+#include "korpometer/behaviour/window_geometry.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // Splits a fuzzer's bytes into the separators and texts a calculation takes.
 #pragma once
 
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <cstddef>
 #include <cstdint>

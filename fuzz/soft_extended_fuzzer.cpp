@@ -2,7 +2,7 @@
 // The software extended arithmetic against the x87, bit for bit, on operands the fuzzer makes:
 // byte 0 picks the operation, the next ten bytes and the ten after are the operands' x87 bits
 // (significand, then sign and exponent). Any difference aborts.
-#include "korpometer/soft_extended.h"
+#include "korpometer/core/soft_extended.h"
 #include "to_chars_tenths.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The height spinner's reading of any box text: a position within 140..200, or no number.
-#include "korpometer/up_down_model.h"
+#include "korpometer/behaviour/up_down_model.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "Unit1.h"
 #include "Unit1Layout.h"
 
-#include "korpometer/number_format.h"
+#include "korpometer/behaviour/number_format.h"
 
 #include <QApplication>
 #include <QIcon>

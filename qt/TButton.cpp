@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TButton.h"
 
-#include "korpometer/button_face.h"
+#include "korpometer/behaviour/button_face.h"
 
 #include <QPainter>
 #include <QPen>

@@ -4,7 +4,7 @@
 
 #include "TEdit.h"
 
-#include "korpometer/spinner_input.h"
+#include "korpometer/behaviour/spinner_input.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 // widget draws the arrows, finds which one the pointer is over and turns Qt's events into steps.
 #pragma once
 
-#include "korpometer/arrow_buttons.h"
-#include "korpometer/up_down_model.h"
+#include "korpometer/behaviour/arrow_buttons.h"
+#include "korpometer/behaviour/up_down_model.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -6,9 +6,9 @@
 #include "Unit1Layout.h"
 #include "ui_Unit1.h"
 
-#include "korpometer/first_focus.h"
-#include "korpometer/number_format.h"
-#include "korpometer/window_geometry.h"
+#include "korpometer/behaviour/first_focus.h"
+#include "korpometer/behaviour/number_format.h"
+#include "korpometer/behaviour/window_geometry.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // and shows what comes back.
 #pragma once
 
-#include "korpometer/result_line.h"
+#include "korpometer/behaviour/result_line.h"
 
 #include <QWidget>
 

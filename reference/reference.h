@@ -4,7 +4,7 @@
 // exponent range and subnormals, the number written from its exact decimal expansion.
 #pragma once
 
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <optional>
 #include <string>

@@ -82,7 +82,7 @@ in_root "$user_root" online /bin/bash -c "
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$(basename "$deb") >/dev/null"
 in_root "$user_root" offline /bin/sh -c "
     KORPOMETER=/usr/bin/korpometer KORPOMETER_WINDOW=/korpometer/Unit1Window.json \
-        PYTHONPATH=/korpometer/tests:/korpometer/form dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/e2e/scenarios_test.py Calculation"
+        PYTHONPATH=/korpometer/tests:/korpometer/form dbus-run-session -- /usr/bin/python3 -W ignore /korpometer/tests/qt/e2e/scenarios_test.py Calculation"
 
 echo "--- the release and web suites, built and run on Debian $release"
 build_root=$work/build

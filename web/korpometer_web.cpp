@@ -11,14 +11,14 @@
 // the values korpometer_library() names. A module of its own (no loader script): the page
 // instantiates it with its imports and nothing else to set up.
 #include "json_object.h"
-#include "korpometer/arrow_buttons.h"
-#include "korpometer/button_face.h"
-#include "korpometer/first_focus.h"
-#include "korpometer/locale_separators.h"
-#include "korpometer/number_format.h"
-#include "korpometer/result_line.h"
-#include "korpometer/spinner_input.h"
-#include "korpometer/up_down_model.h"
+#include "korpometer/behaviour/arrow_buttons.h"
+#include "korpometer/behaviour/button_face.h"
+#include "korpometer/behaviour/first_focus.h"
+#include "korpometer/core/locale_separators.h"
+#include "korpometer/behaviour/number_format.h"
+#include "korpometer/behaviour/result_line.h"
+#include "korpometer/behaviour/spinner_input.h"
+#include "korpometer/behaviour/up_down_model.h"
 
 #include <cstddef>
 #include <initializer_list>

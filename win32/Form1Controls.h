@@ -9,7 +9,7 @@
 #include "Owned.h"
 #include "TUpDown.h"
 
-#include "korpometer/number_format.h"
+#include "korpometer/behaviour/number_format.h"
 
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 // system draws it, in the colours the user chose.
 #pragma once
 
-#include "korpometer/button_face.h"
+#include "korpometer/behaviour/button_face.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -10,7 +10,7 @@
 #include "Utf16.h"
 #include "WindowPlace.h"
 
-#include "korpometer/spinner_input.h"
+#include "korpometer/behaviour/spinner_input.h"
 
 #include <commctrl.h>
 #include <vssym32.h>

@@ -10,8 +10,8 @@
 #include "RoutedWindow.h"
 #include "Utf16.h"
 
-#include "korpometer/arrow_buttons.h"
-#include "korpometer/up_down_model.h"
+#include "korpometer/behaviour/arrow_buttons.h"
+#include "korpometer/behaviour/up_down_model.h"
 
 #include <windows.h>
 #include <uxtheme.h>

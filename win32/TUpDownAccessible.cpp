@@ -5,7 +5,7 @@
 #include "TUpDown.h"
 #include "WindowPlace.h"
 
-#include "korpometer/spinner_input.h"
+#include "korpometer/behaviour/spinner_input.h"
 
 #include <algorithm>
 #include <iterator>

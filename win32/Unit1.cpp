@@ -13,9 +13,9 @@
 #include "Utf16.h"
 #include "WindowPlace.h"
 
-#include "korpometer/first_focus.h"
-#include "korpometer/spinner_input.h"
-#include "korpometer/window_geometry.h"
+#include "korpometer/behaviour/first_focus.h"
+#include "korpometer/behaviour/spinner_input.h"
+#include "korpometer/behaviour/window_geometry.h"
 
 #include <commctrl.h>
 #include <windowsx.h>

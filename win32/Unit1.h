@@ -7,8 +7,8 @@
 #include "Form1Controls.h"
 #include "RoutedWindow.h"
 
-#include "korpometer/number_format.h"
-#include "korpometer/result_line.h"
+#include "korpometer/behaviour/number_format.h"
+#include "korpometer/behaviour/result_line.h"
 
 #include <windows.h>
 

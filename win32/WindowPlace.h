@@ -3,7 +3,7 @@
 // and a place of the behaviour library's as Windows writes it.
 #pragma once
 
-#include "korpometer/window_geometry.h"
+#include "korpometer/behaviour/window_geometry.h"
 
 #include <windows.h>
 

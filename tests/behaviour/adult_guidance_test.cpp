@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result line's guidance for adults: the BMI to one decimal, its WHO category at every band
 // edge, the normal weight range, and no guidance for figures that are no person's.
-#include "korpometer/adult_guidance.h"
+#include "korpometer/behaviour/adult_guidance.h"
 
 #include "number_formats.h"
 

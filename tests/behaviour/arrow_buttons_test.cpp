@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spinner's arrows under the mouse: when a click steps, what a double click does, and the
 // repeat timer's schedule while an arrow is held.
-#include "korpometer/arrow_buttons.h"
+#include "korpometer/behaviour/arrow_buttons.h"
 
 #include <gtest/gtest.h>
 

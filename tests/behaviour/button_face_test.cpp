@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which colours a button with a face of its own is drawn in, and its face under the pointer.
-#include "korpometer/button_face.h"
+#include "korpometer/behaviour/button_face.h"
 
 #include <gtest/gtest.h>
 

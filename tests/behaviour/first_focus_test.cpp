@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keyboard focus starts: the first control in tab order that can take it.
-#include "korpometer/first_focus.h"
+#include "korpometer/behaviour/first_focus.h"
 
 #include <gtest/gtest.h>
 

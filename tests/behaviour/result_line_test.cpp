@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What "Berechnen" and the pointer in the weight box leave in the result line.
-#include "korpometer/result_line.h"
+#include "korpometer/behaviour/result_line.h"
 
 #include "number_formats.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which input steps the height spinner: the arrow under the pointer at the halves' edges, the
 // arrow keys with each modifier, and wheel turns of every direction and size.
-#include "korpometer/spinner_input.h"
+#include "korpometer/behaviour/spinner_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The height spinner without a window: how it reads its box, what a step writes back, and the
 // changing handler that runs before every step.
-#include "korpometer/up_down_model.h"
+#include "korpometer/behaviour/up_down_model.h"
 
 #include "number_formats.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the spinner stands beside its box, and how the result line grows from its corner.
-#include "korpometer/window_geometry.h"
+#include "korpometer/behaviour/window_geometry.h"
 
 #include <gtest/gtest.h>
 

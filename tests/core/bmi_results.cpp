@@ -7,8 +7,8 @@
 // A corpus file holds the fuzzers' input (fuzz_input.h): two separators, a length byte, the
 // weight and height texts. After the files come generated cases aimed at where the arithmetic is hard.
 #include "fuzz_input.h"
-#include "korpometer/adult_guidance.h"
-#include "korpometer/bmi.h"
+#include "korpometer/behaviour/adult_guidance.h"
+#include "korpometer/core/bmi.h"
 
 #include <algorithm>
 #include <cstdint>

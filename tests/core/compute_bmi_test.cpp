@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The BMI formula, its rounding, its failures with their kinds, and the result line.
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include "calc_failure.h"
 #include "number_formats.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the locale's separator answers become one-byte separators.
-#include "korpometer/locale_separators.h"
+#include "korpometer/core/locale_separators.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing numbers in general format with 15 significant digits.
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include "number_formats.h"
 

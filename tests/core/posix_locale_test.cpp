@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The separators of real POSIX locales, as the environment names the user's: the locale query
 // behind ReadNumberFormatSettings on Linux.
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // subnormals, NaNs and signed zeros. KORPOMETER_DIFFERENTIAL_CASES sets how many in all (default
 // ten million); the x87 is the reference, so where the two differ the software is wrong.
 #include "extended_values.h"
-#include "korpometer/soft_extended.h"
+#include "korpometer/core/soft_extended.h"
 #include "to_chars_tenths.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading typed numbers: separators, trimming, the accepted forms, exact values and refusals.
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include "calc_failure.h"
 #include "extended_values.h"

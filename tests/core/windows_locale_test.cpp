@@ -2,7 +2,7 @@
 // The Windows locale query behind ReadNumberFormatSettings. Windows fixes the user's locale when a
 // process starts, so the build runs this test once per locale, each time in a process started
 // under that locale, and names the locale in KORPOMETER_LOCALE_UNDER_TEST (e.g. "de-DE").
-#include "korpometer/locale_separators.h"
+#include "korpometer/core/locale_separators.h"
 
 #include <windows.h>
 

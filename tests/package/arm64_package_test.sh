@@ -44,5 +44,5 @@ in_arm64 /bin/bash -c '
         sh -c "apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends /tmp/$deb >/dev/null"
     mount --bind /tmp "$root/tmp"
     KORPOMETER=$program KORPOMETER_WINDOW=$window PYTHONPATH=$source_dir/tests:$source_dir/form \
-        dbus-run-session -- /usr/bin/python3 -W ignore "$source_dir/tests/e2e/scenarios_test.py" Calculation Exit' \
+        dbus-run-session -- /usr/bin/python3 -W ignore "$source_dir/tests/qt/e2e/scenarios_test.py" Calculation Exit' \
     in-arm64 "$root" "$(basename "$deb")" "$program" "$source_dir" "$build_dir/form/Unit1Window.json"

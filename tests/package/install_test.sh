@@ -59,4 +59,4 @@ hardening-check --nofortify "${not_asked[@]}" /usr/bin/korpometer
 /usr/bin/python3 "$source_dir/tests/package/fortified.py" "$build_dir/compile_commands.json"
 
 KORPOMETER=/usr/bin/korpometer KORPOMETER_WINDOW="$build_dir/form/Unit1Window.json" \
-    PYTHONPATH="$source_dir/tests:$source_dir/form" dbus-run-session -- /usr/bin/python3 -W ignore "$source_dir/tests/e2e/scenarios_test.py" Exit
+    PYTHONPATH="$source_dir/tests:$source_dir/form" dbus-run-session -- /usr/bin/python3 -W ignore "$source_dir/tests/qt/e2e/scenarios_test.py" Exit

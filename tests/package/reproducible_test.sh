@@ -46,7 +46,7 @@ build "$first"
 build "$second"
 
 cd "$first"
-shipped=(build/run/ui/korpometer build/run/korpometer_*.deb build/run/SHA256SUMS
+shipped=(build/run/qt/korpometer build/run/korpometer_*.deb build/run/SHA256SUMS
          build/windows/win32/korpometer.exe build/windows/korpometer-*-win64.zip
          build/windows/korpometer-*-win64.exe build/windows/SHA256SUMS)
 [ "$what" = web ] && shipped=(build/web/korpometer-web-*.zip build/web/SHA256SUMS)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "extended_values.h"
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // window shows with: the sentence is the library's, tested there; a window only has to show it.
 #pragma once
 
-#include "korpometer/result_line.h"
+#include "korpometer/behaviour/result_line.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // numbers as such, others from their exact parts or their bits.
 #pragma once
 
-#include "korpometer/extended.h"
+#include "korpometer/core/extended.h"
 
 #include <cstdint>
 #include <ostream>

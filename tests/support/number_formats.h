@@ -2,7 +2,7 @@
 // The separator pairs that tests and benchmarks read and write numbers with.
 #pragma once
 
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <ostream>
 

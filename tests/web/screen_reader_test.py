@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page with a real screen reader: Orca (drivers/screen_reader.py), in German, keys only, in a Chromium
 app window on a private X server, judged by what Orca says and by nothing else. The facts are the
-desktop window's (tests/e2e/screen_reader_test.py), and where a page is read otherwise, the test
+desktop window's (tests/qt/e2e/screen_reader_test.py), and where a page is read otherwise, the test
 says how."""
 
 import os

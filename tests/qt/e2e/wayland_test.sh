@@ -12,7 +12,7 @@ chmod 755 "$work"
 cp "$1" "$work/korpometer"
 cp "$2" "$work/window.json"
 cp "$here/wayland_test.py" "$here/wayland_leaks.supp" "$work/"
-cp -r "$here/../drivers" "$work/"
+cp -r "$here/../../drivers" "$work/"
 # Only a build with LeakSanitizer reads these; the whole stack is needed to match Qt's plugin.
 export LSAN_OPTIONS="suppressions=$work/wayland_leaks.supp:fast_unwind_on_malloc=0"
 

@@ -4,7 +4,7 @@
 // for adults, not advice.
 #pragma once
 
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // system's double-click time and owns the timer; everything else is decided here.
 #pragma once
 
-#include "korpometer/arrow.h"
+#include "korpometer/behaviour/arrow.h"
 
 #include <functional>
 #include <optional>

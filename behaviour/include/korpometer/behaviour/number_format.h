@@ -3,7 +3,7 @@
 // regional settings change, and consulted by every conversion the window asks for.
 #pragma once
 
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <functional>
 #include <utility>

@@ -4,7 +4,7 @@
 // failed, the message the window shows while line and guidance stay as they were.
 #pragma once
 
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 // these terms and makes the step this gives.
 #pragma once
 
-#include "korpometer/arrow.h"
-#include "korpometer/window_geometry.h"
+#include "korpometer/behaviour/arrow.h"
+#include "korpometer/behaviour/window_geometry.h"
 
 namespace korpometer {
 

@@ -4,8 +4,8 @@
 // edit box in through SpinnerBox.
 #pragma once
 
-#include "korpometer/arrow.h"
-#include "korpometer/number_format.h"
+#include "korpometer/behaviour/arrow.h"
+#include "korpometer/behaviour/number_format.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // texts into numbers, the BMI formula and the result line. Plain C++, no widget code.
 #pragma once
 
-#include "korpometer/extended.h"
+#include "korpometer/core/extended.h"
 
 #include <exception>
 #include <string>

@@ -5,7 +5,7 @@
 // Extended and the functions below, which both give alike.
 #pragma once
 
-#include "korpometer/soft_extended.h"
+#include "korpometer/core/soft_extended.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // so that every kind of answer can be tried without changing the machine's locale.
 #pragma once
 
-#include "korpometer/bmi.h"
+#include "korpometer/core/bmi.h"
 
 #include <cstddef>
 #include <optional>
