@@ -6,15 +6,17 @@ result line read back, and "Beenden"."""
 import os
 import sys
 
-from drivers import web_window
+from drivers.web.chromium import ChromiumKorpometer, chromium
+from drivers.web.page import Site, quit_browser
+from drivers.window_table import WindowTable
 from headless_demo import typical_calculation
 
 site, window, screenshot = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
-with web_window.Site(site) as served:
-    browser = web_window.chromium()
+with Site(site) as served:
+    browser = chromium()
     try:
-        with web_window.WebKorpometer(served.address, browser, web_window.WindowTable(window)) as app:
+        with ChromiumKorpometer(served.address, browser, WindowTable(window)) as app:
             print(f"Korpometer's page is served on {served.address}; typing 70 kg and 175 cm in headless Chromium ...")
             sys.exit(typical_calculation(app, screenshot))
     finally:
-        web_window.quit_browser(browser)
+        quit_browser(browser)

@@ -17,7 +17,9 @@ import statistics
 import sys
 import tempfile
 
-from drivers import web_window
+from drivers.web.chromium import chromium
+from drivers.web.page import Site, quit_browser
+from drivers.waiting import wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
 import library_in_page  # noqa: E402 (the page's writer, beside the page's sources)
@@ -58,7 +60,7 @@ def uncached(browser):
 
 def ready_after(browser, address):
     browser.get(address + "index.html")
-    return web_window.wait_for(lambda: browser.execute_script("return window.readyAt"), timeout=30, what="ready")
+    return wait_for(lambda: browser.execute_script("return window.readyAt"), timeout=30, what="ready")
 
 
 def in_a_new_tab(browser, address):
@@ -93,17 +95,17 @@ def report(title, times, runs):
 def main():
     site = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    with tempfile.TemporaryDirectory() as plain, web_window.Site(site) as korpometer, web_window.Site(plain) as bare:
+    with tempfile.TemporaryDirectory() as plain, Site(site) as korpometer, Site(plain) as bare:
         floor(site, plain)
         pages = {"a: Korpometer": korpometer.address, "b: floor": bare.address}
-        browser = web_window.chromium()
+        browser = chromium()
         try:
             uncached(browser)
             ready_after(browser, korpometer.address)  # the browser's own start-up, not counted
             warm = measure(runs, pages, lambda address: ready_after(browser, address))
             fresh = measure(runs, pages, lambda address: in_a_new_tab(browser, address))
         finally:
-            web_window.quit_browser(browser)
+            quit_browser(browser)
     report("warm renderer (one tab):", warm, runs)
     report("first visit, fresh renderer (a new tab each):", fresh, runs)
     total = 0

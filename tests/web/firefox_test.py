@@ -9,8 +9,8 @@ import socket
 import threading
 import unittest
 
-from drivers import firefox
-from drivers import web_window
+from drivers.web import firefox
+from drivers.web.page import Site
 from engines import EngineScenarios
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
@@ -48,7 +48,7 @@ def browser_language():
 class Firefox(EngineScenarios, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.site = cls.enterClassContext(web_window.Site(SITE))
+        cls.site = cls.enterClassContext(Site(SITE))
 
     def setUp(self):
         self.network = self.enterContext(Network())

@@ -13,7 +13,8 @@ import tempfile
 import unittest
 
 import scenarios
-from drivers import web_window
+from drivers.web.chromium import ChromiumKorpometer, chromium
+from drivers.web.page import Site, quit_browser
 from drivers.waiting import wait_for
 from scenarios.pixels import pixels
 
@@ -29,11 +30,11 @@ class Page(unittest.TestCase):
     before_load = ""  # a script of the test's, run before the page's own
 
     def setUp(self):
-        self.site = self.enterContext(web_window.Site(self.folder))
-        self.browser = web_window.chromium(scale=self.scale)
-        self.addCleanup(web_window.quit_browser, self.browser)
+        self.site = self.enterContext(Site(self.folder))
+        self.browser = chromium(scale=self.scale)
+        self.addCleanup(quit_browser, self.browser)
         self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": GATHER_VIOLATIONS + self.before_load})
-        self.app = self.enterContext(web_window.WebKorpometer(self.site.address, self.browser))
+        self.app = self.enterContext(ChromiumKorpometer(self.site.address, self.browser))
 
     def kept_for_offline(self):
         """Whether the page's service worker runs and has kept its files."""

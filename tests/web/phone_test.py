@@ -11,7 +11,8 @@ import time
 import unittest
 
 import scenarios
-from drivers import web_window
+from drivers.web.chromium import PhoneKorpometer, chromium
+from drivers.web.page import Site, quit_browser
 from drivers.waiting import wait_for
 from page_from_definition import BOX_TEXT, TARGET, rows
 from scenarios_test import PageKeyboard
@@ -25,12 +26,12 @@ class PhoneTestCase:
 
     @classmethod
     def setUpClass(cls):
-        cls.site = cls.enterClassContext(web_window.Site(SITE))
+        cls.site = cls.enterClassContext(Site(SITE))
 
     def setUp(self):
-        self.browser = web_window.chromium()
-        self.addCleanup(web_window.quit_browser, self.browser)
-        self.app = self.enterContext(web_window.PhoneKorpometer(self.site.address, self.browser, self.screen))
+        self.browser = chromium()
+        self.addCleanup(quit_browser, self.browser)
+        self.app = self.enterContext(PhoneKorpometer(self.site.address, self.browser, self.screen))
         self.window = self.app.table
 
     # --- the shared scenarios, where a phone meets them otherwise ------------------------------

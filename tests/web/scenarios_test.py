@@ -10,7 +10,8 @@ import time
 import unittest
 
 import scenarios
-from drivers import web_window
+from drivers.web.chromium import ChromiumKorpometer, chromium
+from drivers.web.page import Site, quit_browser
 from drivers.waiting import wait_for
 from scenarios.pixels import commonest, contrast, luminance, pixels, settled_screenshot
 
@@ -29,13 +30,13 @@ class PageTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.site = cls.enterClassContext(web_window.Site(SITE))
+        cls.site = cls.enterClassContext(Site(SITE))
 
     def setUp(self):
-        self.browser = web_window.chromium(self.language)
-        self.addCleanup(web_window.quit_browser, self.browser)
+        self.browser = chromium(self.language)
+        self.addCleanup(quit_browser, self.browser)
         self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
-        self.app = self.enterContext(web_window.WebKorpometer(self.site.address, self.browser))
+        self.app = self.enterContext(ChromiumKorpometer(self.site.address, self.browser))
         self.window = self.app.table
 
 

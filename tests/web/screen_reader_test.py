@@ -8,7 +8,8 @@ import os
 import sys
 import unittest
 
-from drivers import web_window
+from drivers.web.chromium import ChromiumOnScreen
+from drivers.web.page import Site
 from drivers.accessibility_bus import AccessibilityBus
 from drivers.screen_reader import Listening, Orca, orca_of_this_user_runs
 from drivers.window_table import WindowTable
@@ -24,9 +25,9 @@ class ScreenReader(unittest.TestCase, Listening):
         self.window = WindowTable()
         self.enterContext(AccessibilityBus())
         server = self.enterContext(XServer())
-        self.site = self.enterContext(web_window.Site(SITE))
+        self.site = self.enterContext(Site(SITE))
         self.orca = self.enterContext(Orca(server.display))
-        self.page = web_window.ChromiumOnScreen(self.site.address, self.orca.environment)
+        self.page = ChromiumOnScreen(self.site.address, self.orca.environment)
 
     def test_what_orca_says_from_start_to_result_and_failure(self):
         # The window's title, then the control the focus starts on (Orca 48 tells it again as

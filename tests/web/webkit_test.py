@@ -6,7 +6,8 @@ on a private X server, driven by WebKitWebDriver with real input), held to what 
 import os
 import unittest
 
-from drivers import web_window
+from drivers.web.page import Site, quit_browser
+from drivers.web.webkit import WebKitKorpometer, webkit
 from drivers.x_server import XServer
 from engines import EngineScenarios
 
@@ -16,14 +17,14 @@ SITE = os.environ["KORPOMETER_WEB_SITE"]
 class WebKit(EngineScenarios, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.site = cls.enterClassContext(web_window.Site(SITE))
+        cls.site = cls.enterClassContext(Site(SITE))
         cls.server = cls.enterClassContext(XServer())
         os.environ["DISPLAY"] = cls.server.display  # for WebKitWebDriver and the MiniBrowser it starts
 
     def setUp(self):
-        self.browser = web_window.webkit()
-        self.addCleanup(web_window.quit_browser, self.browser)
-        self.app = self.enterContext(web_window.WebKitKorpometer(self.site.address, self.browser))
+        self.browser = webkit()
+        self.addCleanup(quit_browser, self.browser)
+        self.app = self.enterContext(WebKitKorpometer(self.site.address, self.browser))
         language = self.browser.execute_script("return navigator.language")
         self.decimal = "," if language.startswith("de") else "."
 

@@ -18,7 +18,7 @@ import threading
 import websockets
 
 from drivers.waiting import wait_for
-from drivers.web_window import ROLES, BrowserPage, end_all, process_tree
+from drivers.web.page import ROLES, BrowserPage, end_all, process_tree
 
 FIREFOX = "/usr/bin/firefox-esr"
 # A profile that starts nothing of its own on the network: no updates, reports, safe-browsing
@@ -38,10 +38,6 @@ PREFERENCES = {
     "browser.shell.checkDefaultBrowser": False,
     "browser.startup.homepage_override.mstone": "ignore",
 }
-# WebDriver's key values for the keys the shared scenarios name.
-KEYS = {"Tab": "\ue004", "Return": "\ue007", "End": "\ue010", "Up": "\ue013", "Down": "\ue015",
-        "BackSpace": "\ue003", "Escape": "\ue00c"}
-MODIFIERS = {"shift": "\ue008", "ctrl": "\ue009", "alt": "\ue00a", "meta": "\ue03d"}
 LISTENING = re.compile(r"WebDriver BiDi listening on (ws://\S+)")
 
 
@@ -208,28 +204,15 @@ class FirefoxKorpometer(BrowserPage):
         height = self._script("return arguments[0].getBoundingClientRect().height", spinner)
         self._click_at({"type": "element", "element": spinner}, y=round(-height / 4 if up else height / 4))
 
-    def key(self, *keys):
-        actions = []
-        for chord in keys:
-            *held, name = chord.split("+")
-            pressed = [MODIFIERS[m] for m in held] + [KEYS.get(name, name)]
-            actions += [{"type": "keyDown", "value": key} for key in pressed]
-            actions += [{"type": "keyUp", "value": key} for key in reversed(pressed)]
-        self._actions({"type": "key", "id": "keyboard", "actions": actions})
+    def _chord(self, held, key):
+        pressed = [modifier.webdriver for modifier in held] + [key.webdriver]
+        self._actions({"type": "key", "id": "keyboard", "actions": [{"type": "keyDown", "value": value} for value in pressed] +
+                       [{"type": "keyUp", "value": value} for value in reversed(pressed)]})
 
     def type(self, text):
         self._actions({"type": "key", "id": "keyboard", "actions": [
             action for character in text for action in ({"type": "keyDown", "value": character},
                                                         {"type": "keyUp", "value": character})]})
-
-    def focused(self, control):
-        return self._script("return arguments[0] === document.activeElement", self.element(control))
-
-    def text(self, box):
-        return self._script("return arguments[0].value", self.element(box))
-
-    def result_line(self):
-        return self._script("return document.querySelector('[role=status] .line').textContent")
 
     def console_errors(self):
         return [entry.get("text") for entry in self.browser.console if entry.get("level") == "error"]

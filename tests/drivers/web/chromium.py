@@ -1,133 +1,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Korpometer's page in headless Chromium, driven with real input (the DevTools protocol's input
+"""Korpometer's page in Chromium: headless, driven with real input (the DevTools protocol's input
 events, which the page cannot tell from a user's) and read back as a screen reader meets it,
-through the page's accessibility tree: each control is found by the role and the name the window
-definition gives it (window_table.py). The page is served from the build's folder on 127.0.0.1.
-And the same page in WebKit (WebKitKorpometer). Needs Debian's chromium, chromium-driver and
-python3-selenium, and for WebKit webkit2gtk-driver and an X server."""
+through the page's accessibility tree; on a phone's screen in its emulation (PhoneKorpometer);
+and in an app window on an X server, on the AT-SPI bus for screen readers (ChromiumOnScreen).
+Needs Debian's chromium, chromium-driver and python3-selenium."""
 
 import base64
-import http.server
-import inspect
 import json
 import os
-import signal
 import subprocess
 import tempfile
-import threading
 import time
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
 
 from drivers.waiting import wait_for
+from drivers.web.page import KEYS, MODIFIERS, ROLES, BrowserPage, end_all, process_tree
 from drivers.window_table import WindowTable
 from drivers.x_input import XInput
 
-# The roles each kind of control has in the page's accessibility tree.
-ROLES = {"PushButton": ("button",), "Edit": ("textbox", "spinbutton"), "UpDown": ("group",), "Picture": ("image", "img"),
-         "Label": ("StaticText",)}
-# xdotool's key names, which the shared scenarios use, as the DevTools protocol's keys:
-# (key, code, Windows virtual key code).
-KEYS = {"Tab": ("Tab", "Tab", 9), "Return": ("Enter", "Enter", 13), "KP_Enter": ("Enter", "NumpadEnter", 13),
-        "End": ("End", "End", 35), "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
-        "BackSpace": ("Backspace", "Backspace", 8), "Escape": ("Escape", "Escape", 27), "a": ("a", "KeyA", 65),
-        "q": ("q", "KeyQ", 81), "space": (" ", "Space", 32)}
-MODIFIERS = {"alt": 1, "ctrl": 2, "meta": 4, "shift": 8}
-# The same keys as WebDriver's, for WebKit.
-WEBDRIVER_KEYS = {"Tab": Keys.TAB, "Return": Keys.RETURN, "KP_Enter": Keys.ENTER, "End": Keys.END, "Up": Keys.UP,
-                  "Down": Keys.DOWN, "BackSpace": Keys.BACKSPACE, "Escape": Keys.ESCAPE}
-WEBDRIVER_MODIFIERS = {"alt": Keys.ALT, "ctrl": Keys.CONTROL, "meta": Keys.META, "shift": Keys.SHIFT}
 # The mouse buttons xdotool counts: 1 to 3 left, middle and right, 4 and 5 turn the wheel away from
 # the user and towards.
 BUTTONS = {1: ("left", 1), 2: ("middle", 4), 3: ("right", 2)}
 WHEEL = {4: -120, 5: 120}
-
-
-class Site:
-    """The page's folder served on 127.0.0.1."""
-
-    def __init__(self, folder):
-        self.folder = folder
-
-    def __enter__(self):
-        site = self
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            def __init__(self, *arguments, **named):
-                super().__init__(*arguments, directory=site.folder, **named)
-
-            def log_message(self, *arguments):
-                pass  # the tests read what was asked of the page from the browser
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.address = f"http://127.0.0.1:{self.server.server_port}/"
-        return self
-
-    def stop(self):
-        """Serves no more: the network gone, as far as the page can tell."""
-        if self.server is not None:
-            self.server.shutdown()
-            self.server.server_close()
-            self.server = None
-
-    def __exit__(self, *exc):
-        self.stop()
-
-
-def process_tree(pid):
-    """The process and every process it started that still runs, the deepest last."""
-    children = {}
-    for entry in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{entry}/stat") as stat:
-                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-        except (ValueError, OSError):
-            continue
-        children.setdefault(parent, []).append(int(entry))
-    tree, waiting = [], [pid]
-    while waiting:
-        current = waiting.pop()
-        tree.append(current)
-        waiting.extend(children.get(current, []))
-    return tree
-
-
-def running(pid):
-    """Whether the process runs still: it exists and is not a zombie waiting to be reaped."""
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except OSError:
-        return False
-
-
-def end_all(processes, end, timeout=20):
-    """Ends a browser with `end` and waits until each of its processes has gone: a browser's
-    helpers outlive it for a moment, and write into its profile while they do. Those left after
-    the timeout are killed."""
-    end()
-    deadline = time.monotonic() + timeout
-    while any(running(pid) for pid in processes) and time.monotonic() < deadline:
-        time.sleep(0.05)
-    for pid in processes:
-        if running(pid):
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-    wait_for(lambda: not any(running(pid) for pid in processes), timeout=10, what="the browser's processes to end")
-
-
-def quit_browser(browser):
-    """Quits a WebDriver's browser and waits for all its processes, the driver's own included."""
-    end_all(process_tree(browser.service.process.pid), browser.quit)
-
 
 # Chromium with a profile of its own, talking to nothing but the page.
 QUIET = ("--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
@@ -197,91 +94,11 @@ class ChromiumOnScreen(XInput):
         return berechnen is not None and berechnen.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-class BrowserPage:
-    """The page opened in a browser, driven and read back as the shared scenarios ask: what any
-    browser's WebDriver does (its scripts, its windows). The drivers below add the input and the
-    reading back of their browsers."""
-
-    def __init__(self, address, browser, window=None):
-        self.address = address
-        self.browser = browser
-        self.table = window or WindowTable()
-        self.pointer = (0, 0)
-
-    def __enter__(self):
-        self.browser.get(self.address)
-        wait_for(self.ready, timeout=30, what="the page's window to be ready")
-        return self
-
-    def ready(self):
-        """Whether the page says its window is ready: the module instantiated, the focus placed."""
-        return self._script("return document.documentElement.dataset.ready !== undefined")
-
-    def __exit__(self, *exc):
-        pass
-
-    def _script(self, script, *arguments):
-        return self.browser.execute_script(script, *arguments)
-
-    def type_into(self, box, text):
-        """Clicks into the box, selects what it holds and types over it."""
-        self.click(box)
-        self.key("ctrl+a", "BackSpace")
-        if text:
-            self.type(text)
-
-    # --- reading back -------------------------------------------------------------------------
-
-    def title(self):
-        return self.browser.title
-
-    def geometry(self):
-        """The window's client area in the page: x, y, width, height."""
-        return tuple(round(v) for v in self._script(
-            "const r = document.getElementById('Form1').getBoundingClientRect(); return [r.left, r.top, r.width, r.height];"))
-
-    def message_text(self):
-        return self._script("return document.querySelector('#message p').textContent")
-
-    def message_access_key(self):
-        return self._script("return document.querySelector('#message .ok').accessKey")
-
-    def message_place(self):
-        return self._script("const r = document.getElementById('message').getBoundingClientRect(); "
-                            "return [r.left, r.top, r.width, r.height];")
-
-    def viewport_centre(self):
-        return self._script("return [innerWidth / 2, innerHeight / 2];")
-
-    def message_shown(self):
-        return self._script("return document.getElementById('message').open")
-
-    def dismiss_message(self):
-        wait_for(self.message_shown, what="the message")
-        self.key("Return")
-        wait_for(lambda: not self.message_shown(), what="the message to close")
-
-    # --- ending -------------------------------------------------------------------------------
-
-    def close_box(self):
-        """The browser's own close of the page's window."""
-        self.browser.close()
-
-    def ended(self):
-        """Whether the page's window is gone, or the page has taken itself down."""
-        try:
-            return not self.browser.window_handles or self._script("return document.documentElement.dataset.ended !== undefined")
-        except WebDriverException:
-            return True
-
-    def wait_exit(self, timeout=10.0):
-        wait_for(self.ended, timeout=timeout, what="the page's window to end")
-        return 0
-
-
-class WebKorpometer(BrowserPage):
+class ChromiumKorpometer(BrowserPage):
     """The page in Chromium, driven with real input through the DevTools protocol and read back
     through its accessibility tree, as the shared scenarios ask."""
+
+    GONE = (WebDriverException,)
 
     def __enter__(self):
         super().__enter__()
@@ -383,25 +200,21 @@ class WebKorpometer(BrowserPage):
         self._mouse("mouseMoved", (left + width + 50, 5))
         self._mouse("mouseMoved", self.point_of(control))
 
-    def key(self, *keys):
-        for chord in keys:
-            *held, name = chord.split("+")
-            modifiers = sum(MODIFIERS[m] for m in held)
-            key, code, virtual = KEYS[name]
-            # What the key types: a character, or for Enter a carriage return, which presses a button.
-            text = "\r" if key == "Enter" else key if len(key) == 1 and modifiers in (0, MODIFIERS["shift"]) else ""
-            self.cdp("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key, code=code,
-                     windowsVirtualKeyCode=virtual, modifiers=modifiers, text=text)
-            self.cdp("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=virtual,
-                     modifiers=modifiers)
+    def _chord(self, held, key):
+        modifiers = sum(modifier.bit for modifier in held)
+        # What the key types: a character, or for Enter a carriage return, which presses a button.
+        text = "\r" if key.key == "Enter" else key.key if len(key.key) == 1 and modifiers in (0, MODIFIERS["shift"].bit) else ""
+        pressed = {"key": key.key, "code": key.code, "windowsVirtualKeyCode": key.virtual, "modifiers": modifiers}
+        self.cdp("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text, **pressed)
+        self.cdp("Input.dispatchKeyEvent", type="keyUp", **pressed)
 
     def key_held(self, name, repeats):
         """A key held down until the keyboard has repeated it `repeats` times, then let go."""
-        key, code, virtual = KEYS[name]
+        key = KEYS[name]
+        pressed = {"key": key.key, "code": key.code, "windowsVirtualKeyCode": key.virtual}
         for repeat in range(repeats + 1):
-            self.cdp("Input.dispatchKeyEvent", type="rawKeyDown", key=key, code=code, windowsVirtualKeyCode=virtual,
-                     autoRepeat=repeat > 0)
-        self.cdp("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=virtual)
+            self.cdp("Input.dispatchKeyEvent", type="rawKeyDown", autoRepeat=repeat > 0, **pressed)
+        self.cdp("Input.dispatchKeyEvent", type="keyUp", **pressed)
 
     def move_to(self, point):
         self._mouse("mouseMoved", point)
@@ -481,7 +294,7 @@ class WebKorpometer(BrowserPage):
             out.write(base64.b64decode(shot["data"]))
         return path
 
-class PhoneKorpometer(WebKorpometer):
+class PhoneKorpometer(ChromiumKorpometer):
     """The page on a phone's screen as Chromium's phone emulation shows it (a mobile viewport of
     `screen` CSS pixels at device scale 3, a touch screen with a coarse pointer), driven with
     trusted touches. A phone has no mouse buttons but the finger, no wheel and no pointer that
@@ -562,72 +375,3 @@ class PhoneKorpometer(WebKorpometer):
     def zoom(self):
         """The page's zoom as pinching or a double tap would change it."""
         return self._script("return visualViewport.scale")
-
-
-def webkit():
-    """WebKit, the engine of Safari, as Debian gives it: WebKitGTK's MiniBrowser driven by
-    WebKitWebDriver, on the X server DISPLAY names (it has no headless mode), in the environment
-    (the locale) the test process was started with."""
-    options = webdriver.WebKitGTKOptions()
-    options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-    options.add_argument("--automation")
-    # Selenium 4.8 (Debian 12) takes the driver's path itself, 4.24 (Debian 13) in a Service.
-    if "service" in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
-        from selenium.webdriver.webkitgtk.service import Service as WebKitService
-        return webdriver.WebKitGTK(options=options, service=WebKitService(executable_path="/usr/bin/WebKitWebDriver"))
-    return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
-
-
-class WebKitKorpometer(BrowserPage):
-    """The page in WebKit, driven with WebDriver's actions (real input, as a user's) and read
-    back by WebDriver's computed role and accessible name of each control. WebKitWebDriver gives
-    the left and the right button; the middle button and the wheel it cannot give."""
-
-    def element(self, control):
-        name, roles = self.table.name(control), ROLES[self.table.controls[control]["kind"]]
-        found = [e for e in self.browser.find_elements(By.CSS_SELECTOR, "#Form1 > *")
-                 if e.aria_role in roles and e.accessible_name == name]
-        if not found:
-            raise LookupError(f"{control}: no {' or '.join(roles)} named {name!r}")
-        return found[0]
-
-    def click(self, control, button=1, repeat=1):
-        """Clicks on the middle of a control with the left (1) or the right (3) button."""
-        if button not in (1, 3):
-            raise NotImplementedError(f"WebKitWebDriver gives no button {button}")
-        actions = ActionChains(self.browser)
-        for _ in range(repeat):
-            if button == 1:
-                actions.click(self.element(control))
-            else:
-                actions.context_click(self.element(control))
-        actions.perform()
-
-    def click_arrow(self, up):
-        """A click on the middle of the spinner's upper (up) or lower (down) half."""
-        spinner = self.element(self.table.of_kind("UpDown")[0])
-        ActionChains(self.browser).move_to_element_with_offset(spinner, 0, -spinner.rect["height"] / 4 if up else
-                                                               spinner.rect["height"] / 4).click().perform()
-
-    def key(self, *keys):
-        actions = ActionChains(self.browser)
-        for chord in keys:
-            *held, name = chord.split("+")
-            for modifier in held:
-                actions.key_down(WEBDRIVER_MODIFIERS[modifier])
-            actions.send_keys(WEBDRIVER_KEYS.get(name, name))
-            for modifier in reversed(held):
-                actions.key_up(WEBDRIVER_MODIFIERS[modifier])
-        actions.perform()
-
-    def type(self, text):
-        ActionChains(self.browser).send_keys(text).perform()
-
-    def focused(self, control):
-        return self._script("return arguments[0] === document.activeElement", self.element(control))
-
-    def text(self, box):
-        return self.element(box).get_property("value")
-
-    def result_line(self):
-        return self._script("return document.querySelector('[role=status] .line').textContent")
