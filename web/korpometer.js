@@ -159,9 +159,6 @@ class TForm1 {
                         maximum: Number(this.Edit2.getAttribute("aria-valuemax")),
                         position: Number(this.Edit2.getAttribute("aria-valuenow")) };
         this.rules = new WindowRules(library, this, range.minimum, range.maximum, range.position);
-        const ring = library.focusRing;
-        document.documentElement.style.setProperty("--focus-ring-width", `${ring.width}px`);
-        document.documentElement.style.setProperty("--focus-ring-offset", `${-(ring.inset + ring.width)}px`);
 
         this.Button1.addEventListener("click", () => this.Button1Click(this.Button1));
         this.Button2.addEventListener("click", () => this.Button2Click(this.Button2));

@@ -12,7 +12,6 @@
 // instantiates it with its imports and nothing else to set up.
 #include "json_object.h"
 #include "korpometer/behaviour/arrow_buttons.h"
-#include "korpometer/behaviour/button_face.h"
 #include "korpometer/behaviour/first_focus.h"
 #include "korpometer/core/locale_separators.h"
 #include "korpometer/behaviour/number_format.h"
@@ -227,11 +226,10 @@ Arrow ArrowAt(int width, int height, int x, int y) { return korpometer::ArrowAt(
 // Texts come in the rules' text buffer (korpometer_texts), each by its length in bytes.
 extern "C" {
 
-// What the page compares and hands in: the enums' values by name, and the focus ring's place.
+// What the page compares and hands in: the enums' values by name.
 // Written by the compiler, so that the page's first call runs none of the C++ library's text code.
 const char* korpometer_library() {
     static constexpr auto names = [] {
-        const auto ring = korpometer::kFocusRing;
         return ConstantJson()
             .object("Key", Named<korpometer::Key>({{"Up", korpometer::Key::Up}, {"Down", korpometer::Key::Down}, {"Other", korpometer::Key::Other}}))
             .object("ArrowEvent", Named<ArrowEvent>({{"Press", ArrowEvent::Press}, {"DoubleClick", ArrowEvent::DoubleClick},
@@ -239,7 +237,6 @@ const char* korpometer_library() {
             .object("WheelOver", Named<korpometer::WheelOver>({{"HeightBox", korpometer::WheelOver::HeightBox},
                                                                {"Spinner", korpometer::WheelOver::Spinner},
                                                                {"Elsewhere", korpometer::WheelOver::Elsewhere}}))
-            .object("focusRing", ConstantJson().number("inset", ring.inset).number("width", ring.width))
             .json();
     }();
     return names.c_str();
