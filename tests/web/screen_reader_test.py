@@ -65,6 +65,15 @@ class ScreenReader(unittest.TestCase, Listening):
         self.assertRegex(said, message)
         self.assertNotIn("BMI", said)
 
+        # The label that repeats the window's title is the page's one heading, of the first
+        # level: Orca's move to the previous heading, from Berechnen, lands on it and says so.
+        # (Return closes the message and gives the focus back to Berechnen, which Orca 43 does not
+        # say again.)
+        self.orca.says_after(lambda: self.page.key("Return"))
+        said = " ".join(self.orca.says_after(lambda: self.page.key("shift+h")))
+        self.assertIn(self.window.title, said)
+        self.assertIn("Überschrift Ebene 1", said)
+
 
 if __name__ == "__main__":
     if orca_of_this_user_runs():
