@@ -115,14 +115,14 @@ DESKTOP_PACKAGES=(qt6-gtk-platformtheme qt6-wayland sway wtype)
 # (into ALSA's null device in the tests), on a desktop with a window manager (openbox).
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng openbox)
 # To build for WebAssembly (Debian's emscripten, its system libraries prebuilt) and run the tests
-# under Node (GoogleTest from its sources); the page driven in headless Chromium, its screenshots
+# under Node (GoogleTest from its sources), the page's script in jsdom; the page driven in headless Chromium, its screenshots
 # read with ImageMagick; in WebKit (WebKitWebDriver: WEBKIT_DRIVER_PACKAGES), in Firefox (over
 # its own WebDriver BiDi, spoken to with python3-websockets) and, heard by Orca, in Chromium on a
 # private X server (with the headless and screen reader packages); its ZIP built twice from the
 # last commit and compared; its phone icons rendered from the scale's drawing (librsvg's
 # rsvg-convert).
-WEB_PACKAGES=(emscripten nodejs googletest chromium chromium-driver python3-selenium imagemagick unzip
-              firefox-esr python3-websockets git diffoscope-minimal librsvg2-bin)
+WEB_PACKAGES=(emscripten nodejs node-jsdom googletest chromium chromium-driver python3-selenium imagemagick
+              unzip firefox-esr python3-websockets git diffoscope-minimal librsvg2-bin)
 # WebKitGTK's WebDriver and MiniBrowser, under the name WebKitGTK 2.52 gave the package and under
 # the one before it.
 WEBKIT_DRIVER_PACKAGES=(webkitgtk-webdriver webkit2gtk-driver)
