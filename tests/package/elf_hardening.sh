@@ -34,7 +34,7 @@ if grep -q 'Machine:.*AArch64' <<<"$header"; then
     }
     while IFS= read -r object; do
         protected "$object" || fail "built without branch protection: $object"
-    done < <(find "$build/core" "$build/behaviour" "$build/ui" -name '*.o')
+    done < <(find "$build/core" "$build/behaviour" "$build/qt" -name '*.o')
     start_files_protected=yes
     for start in Scrt1.o crti.o crtn.o; do
         protected "$("$compiler" -print-file-name=$start)" || start_files_protected=

@@ -35,7 +35,7 @@ test -f /usr/share/icons/hicolor/48x48/apps/korpometer.png
 not_asked=()
 if [ "$(uname -m)" = x86_64 ]; then
     protected() { readelf -n "$1" | grep -q 'x86 feature: IBT, SHSTK'; }
-    objects=$(find "$build_dir/core" "$build_dir/behaviour" "$build_dir/ui" -name '*.o')
+    objects=$(find "$build_dir/core" "$build_dir/behaviour" "$build_dir/qt" -name '*.o')
     [ -n "$objects" ] || { echo "no objects of the program in $build_dir" >&2; exit 1; }
     for object in $objects; do
         protected "$object" || { echo "built without control-flow protection: $object" >&2; exit 1; }
