@@ -7,7 +7,10 @@
 // browser that keeps the tab open when the page asks to close it. Node has no
 // Uint8Array.fromBase64, so the library's bytes are decoded by hand unless a test gives it.
 //
-//     node shell_test.mjs <the built site's folder>
+//     node shell_test.mjs <the built site's folder> [<the script, where not the site's>]
+//
+// A mutation run (scripts/mutate-web.sh) hands in a script with its mutants in it, and names the
+// one to make active in __STRYKER_ACTIVE_MUTANT__, which the script looks for in its own realm.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -15,9 +18,9 @@ import { join } from "node:path";
 import { test } from "node:test";
 
 const { JSDOM } = createRequire(import.meta.url)("jsdom");
-const [site] = process.argv.slice(2);
+const [site, scriptFile = join(site, "korpometer.js")] = process.argv.slice(2);
 const page = readFileSync(join(site, "index.html"), "utf8");
-const script = readFileSync(join(site, "korpometer.js"), "utf8");
+const script = readFileSync(scriptFile, "utf8");
 const SPINNER = { left: 100, top: 50, width: 17, height: 23 };
 const UPPER = { clientX: SPINNER.left + 8, clientY: SPINNER.top + 5 };
 const LOWER = { clientX: SPINNER.left + 8, clientY: SPINNER.top + 18 };
@@ -66,6 +69,8 @@ function open({ language = "de-DE", fromBase64 = false } = {}) {
     };
     if (fromBase64) window.Uint8Array.fromBase64 = (text) => new window.Uint8Array(Buffer.from(text, "base64"));
     else delete window.Uint8Array.fromBase64;
+    const mutant = process.env.__STRYKER_ACTIVE_MUTANT__;
+    if (mutant !== undefined) window.process = { env: { __STRYKER_ACTIVE_MUTANT__: mutant } };
     window.eval(script);
 
     const fire = (target, event) => (target.dispatchEvent(event), event);
