@@ -17,7 +17,7 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { test } from "node:test";
 
-const { JSDOM } = createRequire(import.meta.url)("jsdom");
+const { JSDOM, VirtualConsole } = createRequire(import.meta.url)("jsdom");
 const [site, scriptFile = join(site, "korpometer.js")] = process.argv.slice(2);
 const page = readFileSync(join(site, "index.html"), "utf8");
 const script = readFileSync(scriptFile, "utf8");
@@ -26,16 +26,21 @@ const UPPER = { clientX: SPINNER.left + 8, clientY: SPINNER.top + 5 };
 const LOWER = { clientX: SPINNER.left + 8, clientY: SPINNER.top + 18 };
 
 // The page opened and its script run, in a browser whose language is `language`.
-function open({ language = "de-DE", fromBase64 = false } = {}) {
-    const { window } = new JSDOM(page, { runScripts: "outside-only", pretendToBeVisual: true });
+function open({ language = "de-DE", fromBase64 = false, serviceWorker = null } = {}) {
+    // What the page's listeners throw, as a browser reports it.
+    const errors = [];
+    const virtualConsole = new VirtualConsole();
+    virtualConsole.on("jsdomError", (error) => errors.push(error));
+    const { window } = new JSDOM(page, { runScripts: "outside-only", pretendToBeVisual: true, virtualConsole });
     const { document } = window;
     Object.defineProperty(window.navigator, "language", { value: language, configurable: true });
     const intervals = new Map();
     let nextTimer = 1;
     window.setInterval = (run, ms) => (intervals.set(nextTimer, { run, ms }), nextTimer++);
     window.clearInterval = (id) => intervals.delete(id);
-    // The page's tasks for after its start (Intl's first answer, the service worker) are not its wiring.
-    window.setTimeout = () => 0;
+    // The page's tasks for after its start, run where a test asks (tasks()).
+    const timeouts = [];
+    window.setTimeout = (run) => (timeouts.push(run), 0);
     const frames = [];
     window.requestAnimationFrame = (run) => frames.push(run);
     window.close = () => {};
@@ -59,14 +64,18 @@ function open({ language = "de-DE", fromBase64 = false } = {}) {
         message.removeAttribute("open");
         message.dispatchEvent(new window.Event("close"));
     };
-    // Each call into the library, by its export's name.
+    // Each call into the library, by its export's name; what the page gives the library.
     const crossings = [];
+    let libraryImports = null;
     const { Instance } = window.WebAssembly;
     window.WebAssembly.Instance = function (module, imports) {
+        libraryImports = imports;
         const { exports } = new Instance(module, imports);
         return { exports: Object.fromEntries(Object.entries(exports).map(([name, value]) => [name, typeof value !== "function" ? value
             : (...values) => (crossings.push(name), value(...values))])) };
     };
+    // A browser with service workers records what the page registers.
+    if (serviceWorker) Object.defineProperty(window.navigator, "serviceWorker", { value: { register: (file) => serviceWorker.push(file) } });
     if (fromBase64) window.Uint8Array.fromBase64 = (text) => new window.Uint8Array(Buffer.from(text, "base64"));
     else delete window.Uint8Array.fromBase64;
     const mutant = process.env.__STRYKER_ACTIVE_MUTANT__;
@@ -75,7 +84,9 @@ function open({ language = "de-DE", fromBase64 = false } = {}) {
 
     const fire = (target, event) => (target.dispatchEvent(event), event);
     return {
-        window, document, named, intervals, crossings,
+        window, document, named, intervals, crossings, errors,
+        imports: () => libraryImports,
+        tasks: () => timeouts.splice(0).forEach((run) => run()),
         // Runs what the page left for its next frame.
         frame: () => frames.splice(0).forEach((run) => run()),
         tick: () => [...intervals.values()].forEach(({ run }) => run()),
@@ -188,6 +199,85 @@ test("the pointer leaving the held arrow lets it go up, coming back presses it a
     assert.deepEqual(app.crossings, []);
 });
 
+test("the capture lost before the release takes the press away; the page shown again, or taken away with nothing held, does nothing", () => {
+    const app = open();
+    app.crossings.length = 0;
+    app.window.dispatchEvent(new app.window.Event("blur"));
+    app.pointer("lostpointercapture", UPPER);
+    assert.deepEqual(app.crossings, [], "nothing held: nothing to take away");
+    pressed(app, UPPER);
+    app.document.dispatchEvent(new app.window.Event("visibilitychange"));
+    assert.equal(app.intervals.size, 1, "shown again: still held");
+    app.pointer("lostpointercapture", UPPER);
+    assert.equal(app.intervals.size, 0);
+    assert.deepEqual(app.looksPressed(), { up: false, down: false });
+});
+
+test("a tick and a tap step from the height the box holds, typed or not", () => {
+    const app = open();
+    pressed(app, UPPER);
+    app.named("Edit2").value = "160";
+    app.tick();
+    assert.equal(app.named("Edit2").value, "161");
+    app.release(LOWER);
+    app.named("Edit2").value = "170";
+    app.pointer("pointerdown", UPPER, { pointerType: "pen" });
+    app.release(UPPER, { pointerType: "pen" });
+    assert.equal(app.named("Edit2").value, "171");
+});
+
+test("the spinner stops at the ends of the range the page gives, from where its box starts", () => {
+    for (const [start, key, shown] of [["140", "ArrowDown", "140"], ["200", "ArrowUp", "200"], ["abc", "ArrowUp", "141"]]) {
+        const app = open();
+        app.named("Edit2").value = start;
+        app.key(app.named("Edit2"), key);
+        assert.equal(app.named("Edit2").value, shown, `${key} from ${start}`);
+    }
+});
+
+test("texts longer than the library's first room for them are handed in whole", () => {
+    for (const spaces of [300, 3000]) {
+        const app = open();
+        const padded = (figure) => " ".repeat(spaces) + figure;
+        app.calculate(padded("70"), padded("175"));
+        app.frame();
+        assert.equal(app.resultLine(), "Dein BMI beträgt: 23", `${spaces} spaces before each figure`);
+        app.named("Edit2").value = padded("175");
+        app.key(app.named("Edit2"), "ArrowUp");
+        assert.equal(app.named("Edit2").value, "176");
+    }
+});
+
+test("no control that can take the focus: the window's activation focuses nothing, and fails nothing", () => {
+    const app = open();
+    for (const control of app.tabOrder()) control.disabled = true;
+    // Nothing focused, as a browser has it once the focused control is disabled (jsdom keeps the focus there).
+    Object.defineProperty(app.document, "activeElement", { get: () => app.document.body });
+    const focused = [];
+    for (const control of app.tabOrder()) control.addEventListener("focus", () => focused.push(control.id));
+    app.window.dispatchEvent(new app.window.FocusEvent("focus"));
+    assert.deepEqual(focused, []);
+    assert.deepEqual(app.errors, []);
+});
+
+test("after its start the page registers its service worker, in a task of its own", () => {
+    const app = open();
+    const registered = [];
+    Object.defineProperty(app.window.navigator, "serviceWorker", { value: { register: (file) => registered.push(file) } });
+    app.tasks();
+    assert.deepEqual(registered, []);
+    const withWorker = open({ serviceWorker: registered });
+    assert.deepEqual(registered, [], "not while the page starts");
+    withWorker.tasks();
+    assert.deepEqual(registered, ["sw.js"]);
+});
+
+test("the library's end stops the page with what the library said", () => {
+    const app = open();
+    const { proc_exit } = app.imports().wasi_snapshot_preview1;
+    assert.throws(() => proc_exit(3), /Korpometer's library stopped \(3\)/);
+});
+
 test("a click is one call into the library for its press and one for its release: the capture's end after it takes nothing away", () => {
     const app = open();
     app.crossings.length = 0;
@@ -277,6 +367,7 @@ test("the result line is announced anew, its guidance the tooltip, and cleared w
     const app = open();
     app.calculate("70", "175");
     assert.equal(app.resultLine(), "", "emptied for the next frame");
+    assert.equal(app.named("Label2-guidance").textContent, "", "its guidance too");
     app.frame();
     const guidance = "BMI 22,9: Normalgewicht. Normalgewicht bei 175 cm: 56,7 bis 76,3 kg. Gilt für Erwachsene.";
     assert.equal(app.resultLine(), "Dein BMI beträgt: 23");
@@ -293,6 +384,13 @@ test("the figures are read with the separators of the browser's language", () =>
         { language: "de-DE", weight: "72.5", line: null },
         { language: "en-US", weight: "72.5", line: "Dein BMI beträgt: 24" },
         { language: "de-CH", weight: "72.5", line: "Dein BMI beträgt: 24" },
+        // French groups digits with a space, which a figure may not hold, even at its end.
+        { language: "fr-FR", weight: "72,5", line: "Dein BMI beträgt: 24" },
+        { language: "fr-FR", weight: "70 ", line: null },
+        { language: "de-DE", weight: "70 ", line: "Dein BMI beträgt: 23" },
+        // A language Intl knows nothing of: no separators, so the defaults.
+        { language: "C", weight: "72.5", line: "Dein BMI beträgt: 24" },
+        { language: "C", weight: "72,5", line: null },
     ];
     for (const { language, weight, line } of rows) {
         const app = open({ language });
@@ -328,6 +426,23 @@ test("the message is modal, on OK, and closed by Enter gives the focus back", ()
     app.key(message.querySelector(".ok"), "Enter");
     assert.ok(!message.hasAttribute("open"));
     assert.equal(app.document.activeElement, app.named("Button1"));
+});
+
+test("the message closes by its OK and its close box; Tab and other keys leave it open, and only Tab and Enter go no further", () => {
+    for (const button of [".ok", ".close"]) {
+        const app = open();
+        app.calculate("", "175");
+        app.named("message").querySelector(button).click();
+        assert.ok(!app.named("message").hasAttribute("open"), button);
+        assert.equal(app.document.activeElement, app.named("Button1"), `${button}: the focus back`);
+    }
+    const app = open();
+    app.calculate("", "175");
+    const ok = app.named("message").querySelector(".ok");
+    for (const [key, goesNoFurther] of [["Tab", true], [" ", false], ["Escape", false], ["a", false]]) {
+        assert.equal(app.key(ok, key).defaultPrevented, goesNoFurther, key);
+        assert.ok(app.named("message").hasAttribute("open"), `${key}: still open`);
+    }
 });
 
 test("a press on what takes no focus leaves the focus where it is", () => {
