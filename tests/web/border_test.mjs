@@ -40,11 +40,13 @@ function instantiate() {
     return { calls, asked, write, read };
 }
 
-test("the module imports exactly what its border lists", () => {
-    const listed = [...border.page.map((name) => `page.${name}`),
-                    ...Object.entries(border.system).flatMap(([place, names]) => names.map((name) => `${place}.${name}`))];
+// Each release's emscripten asks the system for some of what the border lists (Debian 13's no
+// proc_exit); the page's functions it asks for all of.
+test("the module imports every function of the page its border lists, and from elsewhere only what it lists", () => {
+    const system = Object.entries(border.system).flatMap(([place, names]) => names.map((name) => `${place}.${name}`));
     const imported = WebAssembly.Module.imports(module).map(({ module: place, name }) => `${place}.${name}`);
-    assert.deepEqual(imported.sort(), listed.sort());
+    assert.deepEqual(imported.filter((name) => name.startsWith("page.")).sort(), border.page.map((name) => `page.${name}`).sort());
+    assert.deepEqual(imported.filter((name) => !name.startsWith("page.") && !system.includes(name)), []);
 });
 
 test("every export answers as the page reads it", () => {

@@ -71,8 +71,8 @@ class ScreenReader(unittest.TestCase, Listening):
         # say again.)
         self.orca.says_after(lambda: self.page.key("Return"))
         said = " ".join(self.orca.says_after(lambda: self.page.key("shift+h")))
-        self.assertIn(self.window.title, said)
-        self.assertIn("Überschrift Ebene 1", said)
+        # (Orca 43 says "Überschrift Ebene 1", Orca 48 "Überschrift 1".)
+        self.assertRegex(said, f"{self.window.title}.* Überschrift (Ebene )?1\\b")
 
 
 if __name__ == "__main__":
