@@ -2,8 +2,8 @@
 """What only the web window has: it starts with the network gone once it has been opened, the
 browser offers to install it as an app, it asks for nothing but its own files and keeps nothing
 of the user's, its Content-Security-Policy is never broken, it reads the separators of a new
-browser language, and on a dense screen (a device scale factor of 2) it is twice as large with
-the sharp picture."""
+browser language, a desktop window too narrow for it lays it out as a phone does, and on a dense
+screen (a device scale factor of 2) it is twice as large with the sharp picture."""
 
 import json
 import os
@@ -17,6 +17,7 @@ from drivers.web.chromium import ChromiumKorpometer, chromium
 from drivers.web.page import Site, quit_browser
 from drivers.waiting import wait_for
 from scenarios.pixels import pixels
+from page_from_definition import TARGET
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
 # Every violation of the page's Content-Security-Policy, gathered from before its first script.
@@ -253,6 +254,22 @@ class Border(Page):
             wait_for(lambda: self.app.text("Edit2") == str(shown), what=f"the step to {shown}")
             self.assertEqual(self.crossings(), ["korpometer_pointer", "page.startRepeat",
                                                 "korpometer_pointer", "page.stopRepeat", "page.changing"])
+
+
+class NarrowWindow(Page):
+    def test_a_desktop_window_narrower_than_the_page_lays_it_out_as_a_phone_does(self):
+        # A browser window with a mouse, narrower than the window definition's client area.
+        width = 400
+        self.assertLess(width, self.app.table.client_area[2])
+        self.app.cdp("Emulation.setDeviceMetricsOverride", width=width, height=600, deviceScaleFactor=1, mobile=False)
+        wait_for(lambda: self.app._script("return innerWidth") == width, what="the narrower window")
+        self.assertFalse(self.app._script("return matchMedia('(pointer: coarse)').matches"), "a mouse")
+        self.assertEqual(self.app.beyond_the_screen(), [[], 0])
+        for control in ("Button1", "Button2", "Edit1", "Edit2"):
+            with self.subTest(control):
+                self.assertGreaterEqual(self.app._rect(control)[2:], [TARGET, TARGET])
+        self.app.click(self.app.arrow(up=True))
+        wait_for(lambda: self.app.text("Edit2") == "141", what="a step by the upper arrow")
 
 
 class DenseScreen(Page):

@@ -285,6 +285,15 @@ class ChromiumKorpometer(BrowserPage):
         quad = self.cdp("DOM.getBoxModel", backendNodeId=node["backendDOMNodeId"])["model"]["content"]
         return (quad[0] + quad[2]) / 2, (quad[1] + quad[5]) / 2
 
+    def beyond_the_screen(self):
+        """The page's controls (and its message, when open) that reach past the screen's edges,
+        and how far the page scrolls sideways."""
+        return self._script(
+            "const out = []; for (const e of document.querySelectorAll('#Form1 > *:not([hidden]), #message[open]')) {"
+            "  const r = e.getBoundingClientRect();"
+            "  if (r.left < 0 || r.right > innerWidth + 0.5) out.push(e.id); }"
+            "return [out, document.documentElement.scrollWidth - innerWidth];")
+
     def screenshot(self, path):
         """The window's client area, as the page shows it."""
         x, y, width, height = self.geometry()
@@ -362,15 +371,6 @@ class PhoneKorpometer(ChromiumKorpometer):
     def keyboard(self, box):
         """The on-screen keyboard a box asks for, and what kind of text it takes."""
         return self.call(box, "return [element.inputMode, element.type];")
-
-    def beyond_the_screen(self):
-        """The page's controls (and its message, when open) that reach past the screen's edges,
-        and how far the page scrolls sideways."""
-        return self._script(
-            "const out = []; for (const e of document.querySelectorAll('#Form1 > *:not([hidden]), #message[open]')) {"
-            "  const r = e.getBoundingClientRect();"
-            "  if (r.left < 0 || r.right > innerWidth + 0.5) out.push(e.id); }"
-            "return [out, document.documentElement.scrollWidth - innerWidth];")
 
     def zoom(self):
         """The page's zoom as pinching or a double tap would change it."""
