@@ -26,7 +26,9 @@ const UPPER = { clientX: SPINNER.left + 8, clientY: SPINNER.top + 5 };
 const LOWER = { clientX: SPINNER.left + 8, clientY: SPINNER.top + 18 };
 
 // The page opened and its script run, in a browser whose language is `language`.
-function open({ language = "de-DE", fromBase64 = false, serviceWorker = null } = {}) {
+// aroundImport: for a function the page gives the library, by its name, one taking its place,
+// made from it and the library's memory.
+function open({ language = "de-DE", fromBase64 = false, serviceWorker = null, aroundImport = {} } = {}) {
     // What the page's listeners throw, as a browser reports it.
     const errors = [];
     const virtualConsole = new VirtualConsole();
@@ -70,7 +72,11 @@ function open({ language = "de-DE", fromBase64 = false, serviceWorker = null } =
     const { Instance } = window.WebAssembly;
     window.WebAssembly.Instance = function (module, imports) {
         libraryImports = imports;
+        let memory = null;
+        for (const [name, around] of Object.entries(aroundImport))
+            imports.page[name] = around(imports.page[name], () => new Uint8Array(memory.buffer));
         const { exports } = new Instance(module, imports);
+        memory = exports.memory;
         return { exports: Object.fromEntries(Object.entries(exports).map(([name, value]) => [name, typeof value !== "function" ? value
             : (...values) => (crossings.push(name), value(...values))])) };
     };
@@ -399,6 +405,33 @@ test("the figures are read with the separators of the browser's language", () =>
         const row = `${weight} in ${language}`;
         if (line === null) assert.equal(app.named("message").hasAttribute("open"), true, row);
         else assert.equal(app.resultLine(), line, row);
+    }
+});
+
+test("the separators are written within the library's room for them, one too long for it as none", () => {
+    const long = "\u066b".repeat(8); // 16 bytes of UTF-8: one more than the room holds beside its zero
+    const rows = [
+        { separators: "German's", intl: null, weight: "72,5" },
+        { separators: "too long", intl: [{ type: "integer", value: "1" }, { type: "group", value: long }, { type: "decimal", value: long }],
+          weight: "72.5" },
+    ];
+    for (const { separators, intl, weight } of rows) {
+        // The bytes just outside each room, which the page is never to write.
+        const outside = [];
+        const aroundImport = { separators: (write, memory) => (decimalAt, thousandsAt, room) => {
+            const rooms = [[decimalAt, decimalAt + room], [thousandsAt, thousandsAt + room]];
+            const edges = [decimalAt - 1, decimalAt + room, thousandsAt - 1, thousandsAt + room]
+                .filter((at) => !rooms.some(([from, to]) => at >= from && at < to));
+            edges.forEach((at) => (memory()[at] = 0xa5));
+            write(decimalAt, thousandsAt, room);
+            outside.push(...edges.map((at) => memory()[at]));
+        } };
+        const app = open({ aroundImport });
+        if (intl) app.window.Intl = { NumberFormat: class { formatToParts() { return intl; } } };
+        app.calculate(weight, "175");
+        app.frame();
+        assert.equal(app.resultLine(), "Dein BMI beträgt: 24", `${separators}: the figures read`);
+        assert.ok(outside.length > 0 && outside.every((byte) => byte === 0xa5), `${separators}: nothing outside the rooms (${outside})`);
     }
 });
 
