@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Finds the faults of the page's script that no test was told of: StrykerJS plants them one at a
-# time (every mutant its mutators make of web/korpometer.js: a condition flipped, a call or a
-# statement dropped, a string emptied, ...) and holds each to the shell's test on the built page
-# (tests/web/shell_test.mjs, in jsdom). A mutant the test passes survives: a fault the tests
-# would not see. Not part of the test command: some ten minutes on two cores. Prints each
-# survivor and the score; the whole report stays in build/web/mutation/project/mutation.json.
+# Finds the web window's faults that no test was told of, by planting them one at a time and
+# holding each to the tests: a mutant the tests pass survives, a fault they would not see.
+# - The page's script: StrykerJS makes every mutant its mutators make of web/korpometer.js (a
+#   condition flipped, a call or a statement dropped, a string emptied, ...) and holds each to the
+#   shell's test on the built page (tests/web/shell_test.mjs, in jsdom). About eight minutes on two
+#   cores; its report is build/web/mutation/project/mutation.json.
+# - The C binding, its JSON writer, the page writer, the style sheet and the service worker:
+#   tests/web/mutation/mutate_sources.py plants its mutants in a copy of the sources
+#   (build/web/mutation/sources), builds it and holds each to the web preset's quick tests, then
+#   every browser suite but Orca's. Hours for all of them (four minutes for each mutant the
+#   quick tests miss); its report is build/web/mutation/sources/mutation.json.
+# Not part of the test command. Prints each mutant's fate, the score and every survivor.
 #
-#     scripts/mutate-web.sh [<lines of the script, as 139-175>]
+#     scripts/mutate-web.sh                               # everything
+#     scripts/mutate-web.sh web/korpometer.js:139-175     # some of the script's lines
+#     scripts/mutate-web.sh web/json_object.h web/window.css:20-30
 #
 # StrykerJS comes from npm at the versions and checksums tests/web/mutation/package-lock.json
 # holds (npm ci refuses any other bytes), into build/web/mutation; it asks for Node 20 or later.
@@ -15,21 +23,41 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
+script=() sources=()
+for chosen in "$@"; do
+    case $chosen in
+        web/korpometer.js*) script+=("korpometer.js${chosen#web/korpometer.js}") ;;
+        web/*) sources+=("$chosen") ;;
+        *) echo "mutate-web.sh: $chosen is none of the web window's sources" >&2; exit 2 ;;
+    esac
+done
+[ $# -gt 0 ] || script=(korpometer.js) sources=(web/korpometer_web.cpp web/json_object.h web/page_from_definition.py
+                                            web/window.css web/sw.js.in)
+
 require_preset web
-# Debian's npm, where the Node installed does not bring its own.
-command -v npm >/dev/null || require_packages npm
 cmake --preset web >/dev/null
 cmake --build --preset web
-
 work=build/web/mutation
-rm -rf "$work/project"
-mkdir -p "$work/project"
-cp tests/web/mutation/package.json tests/web/mutation/package-lock.json "$work/"
-npm ci --prefix "$work" --no-audit --no-fund --loglevel=error
-cp web/korpometer.js tests/web/shell_test.mjs tests/web/mutation/stryker.config.json "$work/project/"
 
-mutate=(korpometer.js${1:+:$1})
-cd "$work/project"
-# The shell's test finds Debian's jsdom where Debian's own Node would.
-KORPOMETER_WEB_SITE=$(cd ../../web/site && pwd) NODE_PATH=/usr/share/nodejs \
-    ../node_modules/.bin/stryker run --mutate "${mutate[@]}"
+if [ ${#script[@]} -gt 0 ]; then
+    # Debian's npm, where the Node installed does not bring its own.
+    command -v npm >/dev/null || require_packages npm
+    rm -rf "$work/project"
+    mkdir -p "$work/project"
+    cp tests/web/mutation/package.json tests/web/mutation/package-lock.json "$work/"
+    npm ci --prefix "$work" --no-audit --no-fund --loglevel=error
+    cp web/korpometer.js tests/web/shell_test.mjs tests/web/mutation/stryker.config.json "$work/project/"
+    # The shell's test finds Debian's jsdom where Debian's own Node would.
+    (cd "$work/project" && KORPOMETER_WEB_SITE=$(cd ../../web/site && pwd) NODE_PATH=/usr/share/nodejs \
+        ../node_modules/.bin/stryker run --mutate "${script[@]}")
+fi
+
+if [ ${#sources[@]} -gt 0 ]; then
+    # The sources as they stand, committed or not, built apart from the project's own build.
+    rm -rf "$work/sources"
+    mkdir -p "$work/sources"
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$work/sources"
+    (cd "$work/sources" && cmake --preset web >/dev/null &&
+        cmake --build --preset web --target korpometer_site web_binding_tests >/dev/null &&
+        /usr/bin/python3 tests/web/mutation/mutate_sources.py . "${sources[@]}")
+fi
