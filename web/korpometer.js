@@ -63,7 +63,6 @@ class WindowRules {
         this.calls = library.calls;
         library.page = page;
         this.rules = this.calls.korpometer_window_rules(minimum, maximum, position);
-        this.texts = { at: 0, room: 0 };
         this.makeRoom(WindowRules.firstRoom);
     }
 
