@@ -16,6 +16,7 @@
 #     scripts/mutate-web.sh                               # everything
 #     scripts/mutate-web.sh web/korpometer.js:139-175     # some of the script's lines
 #     scripts/mutate-web.sh web/json_object.h web/window.css:20-30
+#     scripts/mutate-web.sh --resume [<file> ...]         # the other sources' run cut short, taken up
 #
 # StrykerJS comes from npm at the versions and checksums tests/web/mutation/package-lock.json
 # holds (npm ci refuses any other bytes), into build/web/mutation; it asks for Node 20 or later.
@@ -23,7 +24,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
-script=() sources=()
+# What StrykerJS cannot mutate.
+other_sources=(web/korpometer_web.cpp web/json_object.h web/page_from_definition.py web/window.css web/sw.js.in)
+script=() sources=() resume=()
+if [ "${1:-}" = --resume ]; then
+    resume=(--resume)
+    shift
+    [ $# -gt 0 ] || set -- "${other_sources[@]}"
+fi
 for chosen in "$@"; do
     case $chosen in
         web/korpometer.js*) script+=("korpometer.js${chosen#web/korpometer.js}") ;;
@@ -31,8 +39,7 @@ for chosen in "$@"; do
         *) echo "mutate-web.sh: $chosen is none of the web window's sources" >&2; exit 2 ;;
     esac
 done
-[ $# -gt 0 ] || script=(korpometer.js) sources=(web/korpometer_web.cpp web/json_object.h web/page_from_definition.py
-                                            web/window.css web/sw.js.in)
+[ $# -gt 0 ] || script=(korpometer.js) sources=("${other_sources[@]}")
 
 require_preset web
 cmake --preset web >/dev/null
@@ -53,11 +60,14 @@ if [ ${#script[@]} -gt 0 ]; then
 fi
 
 if [ ${#sources[@]} -gt 0 ]; then
-    # The sources as they stand, committed or not, built apart from the project's own build.
-    rm -rf "$work/sources"
-    mkdir -p "$work/sources"
-    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$work/sources"
+    # The sources as they stand, committed or not, built apart from the project's own build (and
+    # as they stood, where a run is taken up).
+    if [ ${#resume[@]} -eq 0 ]; then
+        rm -rf "$work/sources"
+        mkdir -p "$work/sources"
+        git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$work/sources"
+    fi
     (cd "$work/sources" && cmake --preset web >/dev/null &&
         cmake --build --preset web --target korpometer_site web_binding_tests >/dev/null &&
-        /usr/bin/python3 tests/web/mutation/mutate_sources.py . "${sources[@]}")
+        /usr/bin/python3 tests/web/mutation/mutate_sources.py . "${sources[@]}" "${resume[@]}")
 fi

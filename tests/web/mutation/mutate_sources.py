@@ -8,9 +8,11 @@ first, then every browser suite (Chromium, the phone, WebKit, Firefox; not Orca)
 tests pass survives. One the build refuses (a compiler's error, the border check, the page
 writer's own refusal) is counted apart, as it never reaches a user.
 
-    mutate_sources.py <copy of the sources> [<file>[:<first>-<last>] ...] [--list]
+    mutate_sources.py <copy of the sources> [<file>[:<first>-<last>] ...] [--list | --resume]
 
-The copy's web preset is built once before; the report is written to <copy>/mutation.json."""
+The copy's web preset is built once before; the report is written to <copy>/mutation.json, after
+each mutant. --resume takes up a report cut short: what it decided stays, what it left pending
+the quick tests goes on to the browsers, what it never reached is planted anew."""
 
 import json
 import os
@@ -225,7 +227,7 @@ def chosen(argument):
 
 def main():
     sources = sys.argv[1]
-    arguments = [a for a in sys.argv[2:] if a != "--list"]
+    arguments = [a for a in sys.argv[2:] if not a.startswith("--")]
     selection = [chosen(a) for a in arguments] or [(path, None) for path in QUICK]
     planted = [m for path, lines in selection for m in mutants(sources, path)
                if lines is None or lines[0] <= m.line <= lines[1]]
@@ -239,6 +241,10 @@ def main():
     if failing:
         sys.exit(f"mutate_sources.py: without a mutant, the tests {failing} fail already")
     report, started = [None] * len(planted), time.monotonic()
+    if "--resume" in sys.argv:
+        with open(os.path.join(sources, "mutation.json"), encoding="utf-8") as kept:
+            decided = {tuple(r[field] for field in Mutant._fields): r for r in json.load(kept)}
+        report = [decided.get(tuple(m)) for m in planted]
 
     def record(index, mutant, status, by):
         report[index] = dict(mutant._asdict(), status=status, by=by)
@@ -249,7 +255,8 @@ def main():
 
     # Every mutant through the quick tests first, then those left through the browsers.
     for index, mutant in enumerate(planted):
-        record(index, mutant, *quick(sources, mutant))
+        if report[index] is None:
+            record(index, mutant, *quick(sources, mutant))
     for index, mutant in enumerate(planted):
         if report[index]["status"] == "pending":
             record(index, mutant, *in_browsers(sources, mutant))
