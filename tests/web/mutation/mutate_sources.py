@@ -17,6 +17,7 @@ the quick tests goes on to the browsers, what it never reached is planted anew."
 import json
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -226,6 +227,8 @@ def chosen(argument):
 
 
 def main():
+    # Stopped from outside, the run still puts its mutant's file back.
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
     sources = sys.argv[1]
     arguments = [a for a in sys.argv[2:] if not a.startswith("--")]
     selection = [chosen(a) for a in arguments] or [(path, None) for path in QUICK]
