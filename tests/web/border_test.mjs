@@ -49,6 +49,17 @@ test("the module imports every function of the page its border lists, and from e
     assert.deepEqual(imported.filter((name) => !name.startsWith("page.") && !system.includes(name)), []);
 });
 
+test("the library names each value of the enums the page compares and hands in, each apart", () => {
+    const { calls, read } = instantiate();
+    const names = read(calls.korpometer_library());
+    const named = { Key: ["Up", "Down", "Other"], ArrowEvent: ["Press", "DoubleClick", "MoveTo", "Release"],
+                    WheelOver: ["HeightBox", "Spinner", "Elsewhere"] };
+    for (const [kind, values] of Object.entries(named)) {
+        assert.deepEqual(Object.keys(names[kind]), values, kind);
+        assert.equal(new Set(Object.values(names[kind])).size, values.length, `${kind}: each value apart`);
+    }
+});
+
 test("every export answers as the page reads it", () => {
     const { calls, asked, write, read } = instantiate();
     const names = read(calls.korpometer_library());

@@ -52,6 +52,7 @@ function open({ language = "de-DE", fromBase64 = false, serviceWorker = null, ar
             super(type, init);
             this.pointerId = init.pointerId ?? 1;
             this.pointerType = init.pointerType ?? "mouse";
+            if (init.timeStamp !== undefined) Object.defineProperty(this, "timeStamp", { value: init.timeStamp });
         }
     };
     const named = (id) => document.getElementById(id);
@@ -349,6 +350,17 @@ test("a double click's second press steps at once, and a second tap does too", (
         app.release(LOWER, { pointerType: "pen" });
     }
     assert.equal(app.named("Edit2").value, "140");
+});
+
+test("a second tap is the double click's second press within the page's double-click time, half a second", () => {
+    for (const [after, steps] of [[500, true], [501, false]]) {
+        const app = open();
+        const tap = { pointerType: "touch", timeStamp: 1000 };
+        app.pointer("pointerdown", UPPER, tap);
+        app.release(UPPER, tap);
+        app.pointer("pointerdown", UPPER, { ...tap, timeStamp: 1000 + after });
+        assert.equal(app.named("Edit2").value, steps ? "142" : "141", `${after} ms after the first: ${steps ? "" : "no "}step at the touch`);
+    }
 });
 
 test("the wheel steps over the height box alone, whose page it does not scroll", () => {
