@@ -6,13 +6,15 @@ negated, a number moved by one, a text emptied, a statement or a style's declara
 planted alone in a copy of the sources, built, and held to the web preset's tests, the quick ones
 first, then every browser suite (Chromium, the phone, WebKit, Firefox; not Orca): a mutant the
 tests pass survives. One the build refuses (a compiler's error, the border check, the page
-writer's own refusal) is counted apart, as it never reaches a user.
+writer's own refusal) is counted apart, as it never reaches a user; so is one that
+docs/testing.md argues changes nothing (its table of them, by each line as written and as
+mutated), which is not planted again.
 
     mutate_sources.py <copy of the sources> [<file>[:<first>-<last>] ...] [--list | --resume]
 
 The copy's web preset is built once before; the report is written to <copy>/mutation.json, after
-each mutant. --resume takes up a report cut short: what it decided stays, what it left pending
-the quick tests goes on to the browsers, what it never reached is planted anew."""
+each mutant. --resume takes up a report cut short: what it decided stays, the rest is planted
+anew (the quick tests, quick as they are, again)."""
 
 import json
 import os
@@ -159,6 +161,36 @@ def mutants(sources, path):
         return list(mutants_of_code(path, lines, PYTHON, "#", STATEMENT["Python"]))
     return list(mutants_of_code(path, lines, C_LIKE, "//", STATEMENT["C"]))
 
+# --- the mutants argued equivalent -------------------------------------------------------------
+
+# The table of docs/testing.md under this heading: | `file` | `as written` → `as mutated` | why |,
+# a line dropped as "dropped", a | in code as \|, the second of two lines written alike with #2.
+EQUIVALENT = "### The other sources' mutants that change nothing"
+
+
+def argued_equivalent(docs):
+    """The mutants the documentation argues change nothing: (file, as written, as mutated)."""
+    with open(docs, encoding="utf-8") as text:
+        section = text.read().partition(EQUIVALENT)[2].partition("\n#")[0]
+    found = set()
+    for row in section.splitlines():
+        cells = [cell.strip().replace("\\|", "|") for cell in re.split(r"(?<!\\)\|", row)[1:-1]]
+        if len(cells) != 3 or not cells[0].startswith("`"):
+            continue
+        written, _, mutated = cells[1].partition(" → ")
+        written, _, ordinal = written.partition("` #")
+        found.add((cells[0].strip("`"), written.strip("`"), int(ordinal or 1),
+                   "" if mutated == "dropped" else mutated.strip("`")))
+    return found
+
+
+def key(mutant, lines):
+    """The mutant as the documentation names it: its file, its line as written and which of the
+    lines written alike it is, and the line as mutated."""
+    written = mutant.before.strip()
+    ordinal = sum(line.strip() == written for line in lines[:mutant.line])
+    return mutant.file, written, ordinal, "" if mutant.operator == "statement" else mutant.after.strip()
+
 # --- planting and holding ---------------------------------------------------------------------
 
 # The browser suites but Orca's (which hears what the others see), a group at a time: the
@@ -257,17 +289,25 @@ def main():
             json.dump([r for r in report if r], out, ensure_ascii=False, indent=1)
 
     # Every mutant through the quick tests first, then those left through the browsers.
+    equivalent = argued_equivalent(os.path.join(sources, "docs", "testing.md"))
+    lines = {}
+    for path in {m.file for m in planted}:
+        with open(os.path.join(sources, path), encoding="utf-8") as source:
+            lines[path] = source.readlines()
     for index, mutant in enumerate(planted):
-        if report[index] is None:
+        if key(mutant, lines[mutant.file]) in equivalent:
+            record(index, mutant, "equivalent", None)
+        elif report[index] is None or report[index]["status"] in ("equivalent", "pending"):
             record(index, mutant, *quick(sources, mutant))
     for index, mutant in enumerate(planted):
         if report[index]["status"] == "pending":
             record(index, mutant, *in_browsers(sources, mutant))
     build(sources)  # the copy as it was, for the next run
-    counts = {s: sum(r["status"] == s for r in report) for s in ("killed", "survived", "not built")}
+    counts = {s: sum(r["status"] == s for r in report) for s in ("killed", "survived", "not built", "equivalent")}
     valid = counts["killed"] + counts["survived"]
     print(f"{len(report)} mutants: {counts['killed']} killed, {counts['survived']} survived, "
-          f"{counts['not built']} not built; {100 * counts['killed'] / max(valid, 1):.1f} % of those built killed")
+          f"{counts['not built']} not built, {counts['equivalent']} argued equivalent; "
+          f"{100 * counts['killed'] / max(valid, 1):.1f} % of the others killed")
     for r in report:
         if r["status"] == "survived":
             print(f"survived: {r['file']}:{r['line']} {r['operator']}: {r['after'].strip()}")
