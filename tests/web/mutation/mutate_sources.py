@@ -270,7 +270,10 @@ def main():
         for m in planted:
             print(f"{m.file}:{m.line} {m.operator}: {m.after.strip()}")
         return
-    # As Stryker does, the tests first without a mutant: a test failing then would kill them all.
+    # As Stryker does, the tests first without a mutant (built anew: a run stopped leaves its last
+    # mutant's build behind): a test failing then would kill them all.
+    if not build(sources):
+        sys.exit("mutate_sources.py: the sources do not build without a mutant")
     patterns = sorted({test for path, _ in selection for test in QUICK[path]})
     failing = first_failing(sources, [t if t.endswith(".") else f"^{t}$" for t in patterns] + BROWSERS, parallel=2)
     if failing:
