@@ -146,7 +146,7 @@ def mutants_of_style(path, lines):
         if comment:
             comment = "*/" not in line
             continue
-        for declaration in re.finditer(r"(?<=[{;])\s*[\w-]+\s*:[^;{}]+;", line):
+        for declaration in re.finditer(r"(?:(?<=[{;])|^)\s*[\w-]+\s*:[^;{}]+;", line):
             yield Mutant(path, number, "declaration", line, line[:declaration.start()] + line[declaration.end():])
         for start, end, replacement in numbers(line):
             yield Mutant(path, number, "number", line, line[:start] + replacement + line[end:])
