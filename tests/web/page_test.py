@@ -257,19 +257,32 @@ class Border(Page):
 
 
 class NarrowWindow(Page):
-    def test_a_desktop_window_narrower_than_the_page_lays_it_out_as_a_phone_does(self):
-        # A browser window with a mouse, narrower than the window definition's client area.
-        width = 400
-        self.assertLess(width, self.app.table.client_area[2])
+    """A desktop browser window with a mouse, as wide as the window definition's client area or
+    narrower."""
+
+    def set_width(self, width):
         self.app.cdp("Emulation.setDeviceMetricsOverride", width=width, height=600, deviceScaleFactor=1, mobile=False)
-        wait_for(lambda: self.app._script("return innerWidth") == width, what="the narrower window")
+        wait_for(lambda: self.app._script("return innerWidth") == width, what=f"a window {width} px wide")
         self.assertFalse(self.app._script("return matchMedia('(pointer: coarse)').matches"), "a mouse")
-        self.assertEqual(self.app.beyond_the_screen(), [[], 0])
-        for control in ("Button1", "Button2", "Edit1", "Edit2"):
+
+    def test_a_window_narrower_than_the_page_lays_it_out_as_a_phone_does(self):
+        for width in (400, self.app.table.client_area[2] - 1):
+            with self.subTest(width=width):
+                self.set_width(width)
+                self.assertEqual(self.app.beyond_the_screen(), [[], 0])
+                for control in ("Button1", "Button2", "Edit1", "Edit2"):
+                    self.assertGreaterEqual(self.app._rect(control)[2:], [TARGET, TARGET], control)
+                self.app.click(self.app.arrow(up=True))
+                wait_for(lambda: self.app.text("Edit2") == "141", what="a step by the upper arrow")
+                self.app.click(self.app.arrow(up=False))
+                wait_for(lambda: self.app.text("Edit2") == "140", what="a step by the lower arrow")
+
+    def test_a_window_as_wide_as_the_page_keeps_every_control_where_the_definition_places_it(self):
+        self.set_width(self.app.table.client_area[2])
+        # Every control found by its name: all but the result line, which sizes itself to its text.
+        for control in self.app.table.named():
             with self.subTest(control):
-                self.assertGreaterEqual(self.app._rect(control)[2:], [TARGET, TARGET])
-        self.app.click(self.app.arrow(up=True))
-        wait_for(lambda: self.app.text("Edit2") == "141", what="a step by the upper arrow")
+                self.assertEqual(self.app.place(control), self.app.table.place(control))
 
 
 class DenseScreen(Page):
