@@ -94,6 +94,8 @@ class PhoneTestCase:
         for box in ("Edit1", "Edit2"):
             with self.subTest(box):
                 self.assertEqual(self.app.keyboard(box), ["decimal", "text"])
+                # A figure is no word: no earlier entries offered, no spelling marked.
+                self.assertEqual(self.app.call(box, "return [element.autocomplete, element.spellcheck];"), ["off", False])
                 self.assertGreaterEqual(self.app.call(box, "return parseFloat(getComputedStyle(element).fontSize);"), BOX_TEXT)
 
     def test_a_double_tap_on_an_arrow_makes_two_steps_and_no_zoom(self):
