@@ -279,17 +279,20 @@ def main():
     if failing:
         sys.exit(f"mutate_sources.py: without a mutant, the tests {failing} fail already")
     report, started = [None] * len(planted), time.monotonic()
+    # Taken up, the report keeps what it holds of mutants not planted this time.
+    others = []
     if "--resume" in sys.argv:
         with open(os.path.join(sources, "mutation.json"), encoding="utf-8") as kept:
             decided = {tuple(r[field] for field in Mutant._fields): r for r in json.load(kept)}
         report = [decided.get(tuple(m)) for m in planted]
+        others = [r for r in decided.values() if r["file"] not in {m.file for m in planted}]
 
     def record(index, mutant, status, by):
         report[index] = dict(mutant._asdict(), status=status, by=by)
         print(f"[{index + 1}/{len(planted)} {int(time.monotonic() - started)} s] {status}{f' by {by}' if by else ''}: "
               f"{mutant.file}:{mutant.line} {mutant.operator}: {mutant.after.strip()}", flush=True)
         with open(os.path.join(sources, "mutation.json"), "w", encoding="utf-8") as out:
-            json.dump([r for r in report if r], out, ensure_ascii=False, indent=1)
+            json.dump(others + [r for r in report if r], out, ensure_ascii=False, indent=1)
 
     # Every mutant through the quick tests first, then those left through the browsers.
     equivalent = argued_equivalent(os.path.join(sources, "docs", "testing.md"))
