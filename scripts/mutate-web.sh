@@ -24,22 +24,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
-# What StrykerJS cannot mutate.
-other_sources=(web/korpometer_web.cpp web/json_object.h web/page_from_definition.py web/window.css web/sw.js.in)
-script=() sources=() resume=()
+# Files named, or all of them: the script's to StrykerJS, the others' (its own list of them where
+# none is named) to mutate_sources.py.
+script=() sources=() resume=() run_sources=false
 if [ "${1:-}" = --resume ]; then
     resume=(--resume)
     shift
-    [ $# -gt 0 ] || set -- "${other_sources[@]}"
 fi
 for chosen in "$@"; do
     case $chosen in
         web/korpometer.js*) script+=("korpometer.js${chosen#web/korpometer.js}") ;;
-        web/*) sources+=("$chosen") ;;
+        web/*) sources+=("$chosen") run_sources=true ;;
         *) echo "mutate-web.sh: $chosen is none of the web window's sources" >&2; exit 2 ;;
     esac
 done
-[ $# -gt 0 ] || script=(korpometer.js) sources=("${other_sources[@]}")
+if [ $# -eq 0 ]; then
+    [ ${#resume[@]} -gt 0 ] || script=(korpometer.js)
+    run_sources=true
+fi
 
 require_preset web
 cmake --preset web >/dev/null
@@ -59,7 +61,7 @@ if [ ${#script[@]} -gt 0 ]; then
         ../node_modules/.bin/stryker run --mutate "${script[@]}")
 fi
 
-if [ ${#sources[@]} -gt 0 ]; then
+if $run_sources; then
     # The sources as they stand, committed or not, built apart from the project's own build (and
     # as they stood, where a run is taken up).
     if [ ${#resume[@]} -eq 0 ]; then
@@ -67,7 +69,7 @@ if [ ${#sources[@]} -gt 0 ]; then
         mkdir -p "$work/sources"
         git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$work/sources"
     fi
+    # The run builds the copy itself before it tests it.
     (cd "$work/sources" && cmake --preset web >/dev/null &&
-        cmake --build --preset web --target korpometer_site web_binding_tests >/dev/null &&
         /usr/bin/python3 tests/web/mutation/mutate_sources.py . "${sources[@]}" "${resume[@]}")
 fi
