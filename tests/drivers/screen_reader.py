@@ -34,6 +34,8 @@ SETTINGS = {"general": {"enableKeyEcho": False, "sayAllOnLoad": False}, "pronunc
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"}
 # A height Orca reads out: 140 to 200.
 HEIGHT = re.compile(r"\b1[4-9]\d\b|\b200\b")
+# What Orca.says_after waits for where an action is sure to be met with words, whichever.
+SOMETHING = object()
 
 
 def orca_reads_gsettings():
@@ -121,16 +123,21 @@ class Orca:
     def _spoken(self):
         return SPOKEN.findall(self._log())
 
-    def says_after(self, action, quiet=1.0, timeout=15, until=None):
-        """What Orca says from `action` until it has been quiet for `quiet` seconds and, where
-        `until` (a pattern) is given, has said what it matches: an alert read in many utterances
-        may pause before its last ones."""
+    def says_after(self, action, until=SOMETHING, quiet=1.0, timeout=15):
+        """What Orca says from `action` until it has said what `until` asks for and then been quiet
+        for `quiet` seconds: a pattern its utterances match (an alert read in many utterances may
+        pause before its last ones), SOMETHING (any utterance at all), or None where the action may
+        well be met with silence (typing, with key echo off). Waiting for the words and not for a
+        quiet spell alone, a busy machine's slow Orca is waited for rather than heard as silent."""
         action()
         deadline = time.monotonic() + timeout
         count, since = len(self._spoken()), time.monotonic()
 
         def awaited():
-            return until is not None and not re.search(until, " ".join(self._spoken()[self.heard:]))
+            new = self._spoken()[self.heard:]
+            if until is SOMETHING:
+                return not new
+            return until is not None and not re.search(until, " ".join(new))
 
         while time.monotonic() < deadline and (time.monotonic() - since < quiet or awaited()):
             time.sleep(0.1)
@@ -143,6 +150,12 @@ class Orca:
 
 class Listening:
     """What a screen reader test case asks of what its Orca (`self.orca`) said."""
+
+    def hears(self, action, *facts):
+        """What Orca says after `action`, once it has said the facts, held to assertHeard."""
+        said = self.orca.says_after(action, until=".*".join(map(re.escape, facts)))
+        self.assertHeard(said, *facts)
+        return said
 
     def assertHeard(self, said, *facts):
         """Each fact said once, in this order, in whatever utterances Orca splits them."""
@@ -167,11 +180,10 @@ class Listening:
         """From the focus on Berechnen, with the window's `key`: each box by its name when it gets
         the focus, also when empty; the height box with its value and its range; each step of
         the height as its new value, once."""
-        said = self.orca.says_after(lambda: key("Tab"))
-        self.assertHeard(said, "Gewicht in kg")
+        said = self.hears(lambda: key("Tab"), "Gewicht in kg")
         self.assertFalse(re.search(r"\d", " ".join(said)), said)
-        said = self.orca.says_after(lambda: key("Tab"))
-        self.assertHeard(said, "Größe in cm", "Von 140 bis 200 cm")
+        said = self.hears(lambda: key("Tab"), "Größe in cm", "Von 140 bis 200 cm")
         self.assertEqual(self.heights(said), ["140", "140", "200"])
         for step, height in (("Up", "141"), ("Up", "142"), ("Down", "141")):
-            self.assertEqual(self.heights(self.orca.says_after(lambda: key(step))), [height])
+            said = self.orca.says_after(lambda: key(step), until=HEIGHT.pattern)
+            self.assertEqual(self.heights(said), [height])

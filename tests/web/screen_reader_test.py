@@ -32,34 +32,35 @@ class ScreenReader(unittest.TestCase, Listening):
     def test_what_orca_says_from_start_to_result_and_failure(self):
         # The window's title, then the control the focus starts on (Orca 48 tells it again as
         # the page has loaded).
-        said = " ".join(self.orca.says_after(lambda: self.enterContext(self.page)))
-        self.assertRegex(said, f"{self.window.title}.* Berechnen")
+        started = f"{self.window.title}.* Berechnen"
+        self.assertRegex(" ".join(self.orca.says_after(lambda: self.enterContext(self.page), until=started)), started)
 
         self.assertBoxesAndStepsHeard(self.page.key)
 
         # Nothing while the user types the weight. A page's spin button is read as it holds a
         # height, which is the one the user has typed, and no value before.
-        self.assertHeard(self.orca.says_after(lambda: self.page.key("shift+Tab")), "Gewicht in kg")
-        self.assertEqual(self.orca.says_after(lambda: self.page.type("70")), [])
+        self.hears(lambda: self.page.key("shift+Tab"), "Gewicht in kg")
+        self.assertEqual(self.orca.says_after(lambda: self.page.type("70"), until=None), [])
         self.orca.says_after(lambda: self.page.key("Tab"))
-        self.assertLessEqual(set(self.heights(self.orca.says_after(lambda: self.page.type("175")))), {"175"})
+        said = self.orca.says_after(lambda: self.page.type("175"), until=None)
+        self.assertLessEqual(set(self.heights(said)), {"175"})
 
         # The result line once per calculation, with what it means: a page's live region is read
         # with its description first.
-        self.assertHeard(self.orca.says_after(lambda: self.page.key("shift+Tab", "shift+Tab")), "Berechnen")
-        self.assertHeard(self.orca.says_after(lambda: self.page.key("space")), GUIDANCE_70, "Dein BMI beträgt: 23")
+        self.hears(lambda: self.page.key("shift+Tab", "shift+Tab"), "Berechnen")
+        self.hears(lambda: self.page.key("space"), GUIDANCE_70, "Dein BMI beträgt: 23")
         self.orca.says_after(lambda: self.page.key("Tab"))
-        self.orca.says_after(lambda: self.page.key("ctrl+a"))
-        self.orca.says_after(lambda: self.page.type("80"))
-        self.orca.says_after(lambda: self.page.key("shift+Tab"))
-        self.assertHeard(self.orca.says_after(lambda: self.page.key("space")), GUIDANCE_80, "Dein BMI beträgt: 26")
+        self.orca.says_after(lambda: self.page.key("ctrl+a"), until=None)
+        self.orca.says_after(lambda: self.page.type("80"), until=None)
+        self.hears(lambda: self.page.key("shift+Tab"), "Berechnen")
+        self.hears(lambda: self.page.key("space"), GUIDANCE_80, "Dein BMI beträgt: 26")
 
         # A failure speaks its message, and no result. The message is an alert, which Orca reads
         # as it appears and again as the focus enters it.
         self.orca.says_after(lambda: self.page.key("Tab"))
-        self.orca.says_after(lambda: self.page.key("ctrl+a"))
-        self.orca.says_after(lambda: self.page.type("abc"))
-        self.assertHeard(self.orca.says_after(lambda: self.page.key("shift+Tab")), "Berechnen")
+        self.orca.says_after(lambda: self.page.key("ctrl+a"), until=None)
+        self.orca.says_after(lambda: self.page.type("abc"), until=None)
+        self.hears(lambda: self.page.key("shift+Tab"), "Berechnen")
         message = f"{self.window.title}.* Du musst eine Zahl eingeben!.* OK"
         said = " ".join(self.orca.says_after(lambda: self.page.key("space"), until=message))
         self.assertRegex(said, message)
@@ -69,10 +70,10 @@ class ScreenReader(unittest.TestCase, Listening):
         # level: Orca's move to the previous heading, from Berechnen, lands on it and says so.
         # (Return closes the message and gives the focus back to Berechnen, which Orca 43 does not
         # say again.)
-        self.orca.says_after(lambda: self.page.key("Return"))
-        said = " ".join(self.orca.says_after(lambda: self.page.key("shift+h")))
+        self.orca.says_after(lambda: self.page.key("Return"), until=None)
         # (Orca 43 says "Überschrift Ebene 1", Orca 48 "Überschrift 1".)
-        self.assertRegex(said, f"{self.window.title}.* Überschrift (Ebene )?1\\b")
+        heading = f"{self.window.title}.* Überschrift (Ebene )?1\\b"
+        self.assertRegex(" ".join(self.orca.says_after(lambda: self.page.key("shift+h"), until=heading)), heading)
 
 
 if __name__ == "__main__":

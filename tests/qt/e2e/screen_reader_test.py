@@ -27,29 +27,28 @@ class ScreenReader(ProgramTestCase, Listening):
             self.app.activate()
 
         # The window's title, then the control the focus starts on.
-        said = self.orca.says_after(start)
+        said = self.orca.says_after(start, until=f"{re.escape(self.window.title)}.*Berechnen")
         self.assertHeardLast(said, self.window.title, "Berechnen")
 
         self.assertBoxesAndStepsHeard(self.app.key)
 
         # Nothing while the user types; no value read out as the height is typed.
-        self.assertHeard(self.orca.says_after(lambda: self.app.key("shift+Tab")), "Gewicht in kg")
-        self.assertEqual(self.orca.says_after(lambda: self.app.type("70")), [])
+        self.hears(lambda: self.app.key("shift+Tab"), "Gewicht in kg")
+        self.assertEqual(self.orca.says_after(lambda: self.app.type("70"), until=None), [])
         self.orca.says_after(lambda: self.app.key("Tab"))
-        said = self.orca.says_after(lambda: self.app.type("175"))
+        said = self.orca.says_after(lambda: self.app.type("175"), until=None)
         self.assertFalse([s for s in said if re.search(r"\d", s)], said)
 
         # The result line, once per calculation, followed by what it means.
         self.orca.says_after(lambda: self.app.key("Tab", "Tab"))
         for _ in range(2):
-            self.assertHeard(self.orca.says_after(lambda: self.app.key("space")), "Dein BMI beträgt: 23", GUIDANCE)
+            self.hears(lambda: self.app.key("space"), "Dein BMI beträgt: 23", GUIDANCE)
 
         # A failure speaks only its message, and no result.
         self.orca.says_after(lambda: self.app.key("Tab", "ctrl+a"))
-        self.orca.says_after(lambda: self.app.type("abc"))
-        self.assertHeard(self.orca.says_after(lambda: self.app.key("shift+Tab")), "Berechnen")
-        said = self.orca.says_after(lambda: self.app.key("space"))
-        self.assertHeard(said, self.window.title, "Du musst eine Zahl eingeben!", "OK")
+        self.orca.says_after(lambda: self.app.type("abc"), until=None)
+        self.hears(lambda: self.app.key("shift+Tab"), "Berechnen")
+        said = self.hears(lambda: self.app.key("space"), self.window.title, "Du musst eine Zahl eingeben!", "OK")
         self.assertNotIn("BMI", " ".join(said))
 
 
