@@ -177,6 +177,15 @@ class Private(Page):
         self.app.dismiss_message()
         self.assertEqual(self.browser.execute_script("return window.violations"), [])
 
+    def test_its_content_security_policy_runs_no_script_written_into_it(self):
+        # What an injection could write into the page never runs: only the page's own files do.
+        injected = self.browser.execute_script(
+            "const script = document.createElement('script'); script.textContent = 'window.injected = true';"
+            "document.head.append(script); return window.injected === true;")
+        self.assertFalse(injected)
+        wait_for(lambda: self.browser.execute_script("return window.violations"), timeout=5, what="the refusal reported")
+        self.assertEqual(self.browser.execute_script("return window.violations"), ["script-src-elem inline"])
+
 
 class Language(Page):
     def test_a_new_browser_language_brings_its_separators(self):
