@@ -231,6 +231,12 @@ class Accessibility(scenarios.Accessibility, PageTestCase):
     def test_the_result_line_is_a_polite_live_region(self):
         self.assertEqual(self.properties(self.app.result_line_node())["live"], "polite")
 
+    def test_the_result_line_is_named_by_what_it_means(self):
+        # Besides its description: Orca 51 tells a live region's name and nothing else of it.
+        self.calculate("70", "175")
+        self.result_line_becomes(scenarios.RESULT_70_175)
+        self.assertEqual(self.app.result_line_node()["name"]["value"], self.guidance_70_175())
+
     def test_the_arrows_are_the_pointers_alone(self):
         # Screen readers step the height on its box: the spinner is a named group with nothing in
         # it for them to stop on, as the desktop's arrows are no controls of their own.
