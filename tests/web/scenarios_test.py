@@ -56,6 +56,9 @@ class Calculation(scenarios.Calculation, PageTestCase):
             self.assertEqual((dialog["role"]["value"], dialog["name"]["value"]), ("alertdialog", self.window.title))
             self.assertTrue({p["name"]: p["value"].get("value") for p in dialog["properties"]}["modal"])
             self.assertEqual(self.app.message_text(), "Du musst eine Zahl eingeben!")
+            # Its caption is its name, and not read again among its texts; its text is its description.
+            self.assertNotIn(self.window.title, self.app.message_texts())
+            self.assertEqual(dialog.get("description", {}).get("value"), self.app.message_text())
             self.assertEqual(self.app.message_access_key(), "o")
             left, top, width, height = self.app.message_place()
             centre_x, centre_y = self.app.viewport_centre()

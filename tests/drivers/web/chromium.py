@@ -278,6 +278,15 @@ class ChromiumKorpometer(BrowserPage):
         return next(n for n in self.cdp("Accessibility.getFullAXTree")["nodes"]
                     if n["role"]["value"] in ("dialog", "alertdialog") and not n.get("ignored"))
 
+    def message_texts(self):
+        """The texts screen readers find inside the message, in its order."""
+        tree = {n["nodeId"]: n for n in self.cdp("Accessibility.getFullAXTree")["nodes"]}
+
+        def texts(node):
+            own = [node["name"]["value"]] if node["role"]["value"] == "StaticText" and not node.get("ignored") else []
+            return own + [text for child in node.get("childIds", []) for text in texts(tree[child])]
+        return texts(tree[self.message_node()["nodeId"]])
+
     def message_part(self, role, name):
         """The middle of a part of the message (its OK button, its close box), found by role and name."""
         found = self.cdp("Accessibility.queryAXTree", backendNodeId=self._document(), accessibleName=name)["nodes"]
