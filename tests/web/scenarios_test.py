@@ -308,6 +308,19 @@ class DarkStyle(scenarios.BerechnenFace, SystemStyle):
                                              "the message")), 0.2, "the message is not dark")
 
 
+    def test_the_browsers_bar_takes_the_windows_face_in_either_style(self):
+        # An installed page's title bar, and a phone browser's bar, are drawn in the theme colour
+        # of the style in effect: the page's own background, light or dark.
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme):
+                self.app.cdp("Emulation.setEmulatedMedia", features=[{"name": "prefers-color-scheme", "value": scheme}])
+                colour, face = self.app._script(
+                    "const meta = [...document.querySelectorAll('meta[name=theme-color]')].find((m) => matchMedia(m.media).matches);"
+                    "return [meta ? meta.content : null, getComputedStyle(document.body).backgroundColor];")
+                self.assertRegex(colour or "", "^#[0-9a-f]{6}$")
+                self.assertEqual(f"rgb({int(colour[1:3], 16)}, {int(colour[3:5], 16)}, {int(colour[5:7], 16)})", face)
+
+
 class ForcedColors(scenarios.BerechnenFace, SystemStyle):
     """A high-contrast theme (forced colours): every control in the theme's colours, each keeping
     what tells it apart: the arrows their shapes, Berechnen its focus ring."""
