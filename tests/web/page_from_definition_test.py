@@ -46,10 +46,12 @@ class PageWriter(unittest.TestCase):
         # Another title, and no label repeats it: no heading.
         self.assertNotIn("<h1", self.written_page(dict(window, title="Waage")))
 
-    def test_the_description_and_light_theme_colour_are_the_manifests(self):
+    def test_the_language_description_and_light_theme_colour_are_the_manifests(self):
         with open(MANIFEST, encoding="utf-8") as manifest:
             manifest = json.load(manifest)
         page = self.written_page(definition())
+        # The language screen readers pick their voice by, and browsers their hyphens and quotes.
+        self.assertIn(f'<html lang="{manifest["lang"]}">', page)
         self.assertIn(f'<meta name="description" content="{manifest["description"]}">', page)
         self.assertIn(f'<meta name="theme-color" content="{manifest["theme_color"]}" media="(prefers-color-scheme: light)">',
                       page)
