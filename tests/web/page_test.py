@@ -117,6 +117,15 @@ class Installable(Page):
         manifest = self.app.cdp("Page.getAppManifest")
         self.assertEqual(manifest["errors"], [])
 
+    def test_a_tab_shows_the_scale(self):
+        # The tab's icon is the manifest's picture for any size, of the type it is served as.
+        with open(os.path.join(SITE, "manifest.webmanifest"), encoding="utf-8") as file:
+            scale = next(icon for icon in json.load(file)["icons"] if icon["sizes"] == "any")
+        address, declared, served = self.browser.execute_async_script(
+            "const done = arguments[0], link = document.querySelector('link[rel~=icon]');"
+            "fetch(link.href).then((answer) => done([link.href, link.type, answer.headers.get('Content-Type')]));")
+        self.assertEqual((os.path.basename(address), declared), (scale["src"], scale["type"]))
+        self.assertEqual(served, declared)
 
     def test_a_phone_puts_it_on_its_home_screen(self):
         with open(os.path.join(SITE, "manifest.webmanifest"), encoding="utf-8") as file:
