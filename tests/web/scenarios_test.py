@@ -279,6 +279,33 @@ class SystemStyle(PageTestCase):
         return face
 
 
+    def test_the_arrows_point_their_ways_from_the_middle_of_their_halves(self):
+        x, y, width, height = self.app.place("UpDown1")
+        shot = self.shot("arrows")
+        inside = width - 4
+
+        def half(top):
+            """One arrow's face inside its frame, as rows of how strongly each pixel stands out."""
+            drawn = pixels(shot, x + 2, top + 2, inside, height // 2 - 4)
+            face = commonest(drawn)
+            ink = [contrast(pixel, face) - 1 for pixel in drawn]
+            return [ink[row:row + inside] for row in range(0, len(ink), inside)]
+
+        up, down = half(y), half(y + height // 2)
+        shape = [tuple(pixel >= 2 for pixel in row) for row in up]
+        self.assertTrue(any(any(row) for row in shape), "no up arrow drawn")
+        self.assertTrue(shape != shape[::-1], "the up arrow is a bar, not a shape pointing one way")
+        self.assertEqual(shape, [tuple(pixel >= 2 for pixel in row) for row in down[::-1]],
+                         "the arrows are not each other's mirror image")
+        # Each row of the glyph balanced on the middle, to a quarter of a pixel, and as far from
+        # the half's top as from its bottom.
+        drawn = [r for r, row in enumerate(up) if sum(row) > 0]
+        for r in drawn:
+            middle = sum(c * pixel for c, pixel in enumerate(up[r])) / sum(up[r])
+            self.assertLessEqual(abs(middle - (inside - 1) / 2), 0.25, f"the up arrow's row {r} leans to a side")
+        self.assertLessEqual(abs(drawn[0] - (len(up) - 1 - drawn[-1])), 1, "the up arrow is off its half's middle")
+
+
 class DarkStyle(scenarios.BerechnenFace, SystemStyle):
     """A dark system style: the window, its boxes, captions and message dark, every text reading
     at 4.5 : 1 at least, Berechnen still red."""
@@ -327,22 +354,6 @@ class ForcedColors(scenarios.BerechnenFace, SystemStyle):
     look = "forced-colours"
     features = {"forced-colors": "active"}
     definition_face = False
-
-    def test_the_arrows_keep_their_shapes(self):
-        x, y, width, height = self.app.place("UpDown1")
-        shot = self.shot("arrows")
-
-        def glyph(top):
-            """Where the arrow's glyph is drawn in one half, inside its frame: a mask of rows."""
-            half = pixels(shot, x + 2, top + 2, width - 4, height // 2 - 4)
-            face = commonest(half)
-            drawn = [contrast(pixel, face) >= 3 for pixel in half]
-            return [tuple(drawn[row:row + width - 4]) for row in range(0, len(drawn), width - 4)]
-
-        up, down = glyph(y), glyph(y + height // 2)
-        self.assertTrue(any(any(row) for row in up), "no up arrow drawn")
-        self.assertTrue(up != up[::-1], "the up arrow is a bar, not a shape pointing one way")
-        self.assertTrue(up == down[::-1], "the arrows are not each other's mirror image")
 
 
 if __name__ == "__main__":
