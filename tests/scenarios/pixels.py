@@ -19,11 +19,12 @@ def commonest(colours):
     return max(set(colours), key=colours.count)
 
 
-def settled_screenshot(app, path):
-    """A screenshot once the window has drawn what it was told: two in a row alike."""
+def settled_screenshot(app, path, *area):
+    """A screenshot once the window has drawn what it was told: two in a row alike. The area, where
+    given, is the driver's to read (the web page's drivers: a part of the page)."""
     previous = None
     for _ in range(50):
-        app.screenshot(path)
+        app.screenshot(path, *area)
         with open(path, "rb") as taken:
             current = taken.read()
         if current == previous:

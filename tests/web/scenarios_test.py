@@ -267,8 +267,8 @@ class SystemStyle(PageTestCase):
         super().setUp()
         self.app.cdp("Emulation.setEmulatedMedia", features=[{"name": n, "value": v} for n, v in self.features.items()])
 
-    def shot(self, name):
-        return settled_screenshot(self.app, self.screenshot_path(f"web-{self.look}-{name}"))
+    def shot(self, name, *area):
+        return settled_screenshot(self.app, self.screenshot_path(f"web-{self.look}-{name}"), *area)
 
     def reads(self, shot, place, what):
         """The face of a place of a screenshot (its most common colour), its text held to 4.5 : 1 on it."""
@@ -334,6 +334,58 @@ class DarkStyle(scenarios.BerechnenFace, SystemStyle):
         self.assertLess(luminance(self.reads(shot, (message[0] - left + 2, message[1] - top + 2, message[2] - 4, message[3] - 4),
                                              "the message")), 0.2, "the message is not dark")
 
+
+    def test_the_message_is_drawn_as_a_desktop_message_box(self):
+        # A frame of one pixel; a caption bar flush with it, in the buttons' face, the title at its
+        # left and the close box, a bare ×, at its right; the text inset; OK in the middle below
+        # it; the page behind it undimmed. Lengths in the message's ems, as the style sheet has them.
+        # The whole page: the message stands in the middle of the browser's window, not of the window's.
+        page = (0, 0, *self.app._script("return [innerWidth, innerHeight];"))
+        before = self.shot("before-the-message", page)
+        self.app.click("Button1")
+        wait_for(self.app.message_shown, what="the message")
+        em, ok_em, inner, close_size, title_size = self.app._script(
+            "const d = document.getElementById('message'), size = (s) => getComputedStyle(document.querySelector(s)).fontSize;"
+            "return [parseFloat(size('#message')), parseFloat(size('#message .ok')), d.clientWidth,"
+            "        size('#message .close'), size('#message-caption')];")
+        dialog, caption, title, close, text, ok = (self.app._script(
+            f"const r = document.querySelector('{part}').getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];")
+            for part in ("#message", "#message .caption", "#message-caption", "#message .close", "#message p", "#message .ok"))
+        # The title's own line, not its box, which a caption's row may stretch.
+        title_line = self.app._script("const range = document.createRange(); range.selectNodeContents(document.getElementById('message-caption'));"
+                                      "const r = range.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];")
+        frame = (dialog[2] - dialog[0] - inner) / 2
+        inside = (dialog[0] + frame, dialog[1] + frame, dialog[2] - frame, dialog[3] - frame)
+        lengths = {
+            "the frame": (frame, 1),
+            "the caption from the frame's left": (caption[0] - inside[0], 0),
+            "the caption from the frame's right": (inside[2] - caption[2], 0),
+            "the caption from the frame's top": (caption[1] - inside[1], 0),
+            "the title from the caption's left": (title[0] - caption[0], 0.5 * em),
+            "the close box from the caption's right": (caption[2] - close[2], 0.5 * em),
+            "the title's middle from the caption's": ((title_line[1] + title_line[3] - caption[1] - caption[3]) / 2, 0),
+            "the close box's middle from the caption's": ((close[1] + close[3] - caption[1] - caption[3]) / 2, 0),
+            "the text from the frame's left": (text[0] - inside[0], em),
+            "the text from the frame's right": (inside[2] - text[2], em),
+            "the text below the caption": (text[1] - caption[3], 1.2 * em),
+            "OK below the text": (ok[1] - text[3], 1.2 * em),
+            "OK from the frame's bottom": (inside[3] - ok[3], em),
+            "OK's middle from the message's": ((ok[0] + ok[2]) / 2 - (dialog[0] + dialog[2]) / 2, 0),
+            "OK's width": (ok[2] - ok[0], 6 * ok_em),
+        }
+        for what, (length, expected) in lengths.items():
+            self.assertAlmostEqual(length, expected, delta=0.5, msg=what)
+        self.assertEqual(close_size, title_size, "the × is not the caption's size")
+        shot = self.shot("message-box", page)
+        patch = lambda r, inset=2: pixels(shot, round(r[0]) + inset, round(r[1]) + inset,
+                                           round(r[2] - r[0]) - 2 * inset, round(r[3] - r[1]) - 2 * inset)
+        caption_face, close_face = commonest(patch(caption)), commonest(patch(close, 0))
+        self.assertEqual(close_face, caption_face, "the close box has a face of its own")
+        self.assertEqual(set(pixels(shot, round(close[0]), round(close[1]), 1, round(close[3] - close[1]))), {caption_face},
+                         "the close box has a frame")
+        self.assertNotEqual(caption_face, commonest(patch(inside)), "the caption has the message's face")
+        behind = (round(dialog[0]) - 8, round(dialog[1]))
+        self.assertEqual(pixels(shot, *behind, 1, 1), pixels(before, *behind, 1, 1), "the page behind is dimmed")
 
     def test_the_browsers_bar_takes_the_windows_face_in_either_style(self):
         # An installed page's title bar, and a phone browser's bar, are drawn in the theme colour

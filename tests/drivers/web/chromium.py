@@ -303,9 +303,9 @@ class ChromiumKorpometer(BrowserPage):
             "  if (r.left < 0 || r.right > innerWidth + 0.5) out.push(e.id); }"
             "return [out, document.documentElement.scrollWidth - innerWidth];")
 
-    def screenshot(self, path):
-        """The window's client area, as the page shows it."""
-        x, y, width, height = self.geometry()
+    def screenshot(self, path, area=None):
+        """The window's client area, or another area of the page (x, y, width, height), as the page shows it."""
+        x, y, width, height = area or self.geometry()
         shot = self.cdp("Page.captureScreenshot", format="png", captureBeyondViewport=False,
                         clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
         with open(path, "wb") as out:
