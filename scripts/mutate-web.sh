@@ -16,7 +16,7 @@
 #     scripts/mutate-web.sh                               # everything
 #     scripts/mutate-web.sh web/korpometer.js:139-175     # some of the script's lines
 #     scripts/mutate-web.sh web/json_object.h web/window.css:20-30
-#     scripts/mutate-web.sh --resume [<file> ...]         # the other sources' run cut short, taken up
+#     scripts/mutate-web.sh --resume [<file> ...]         # the other sources' run taken up: cut short, or its survivors given tests
 #
 # StrykerJS comes from npm at the versions and checksums tests/web/mutation/package-lock.json
 # holds (npm ci refuses any other bytes), into build/web/mutation; it asks for Node 20 or later.
@@ -62,13 +62,11 @@ if [ ${#script[@]} -gt 0 ]; then
 fi
 
 if $run_sources; then
-    # The sources as they stand, committed or not, built apart from the project's own build (and
-    # as they stood, where a run is taken up).
-    if [ ${#resume[@]} -eq 0 ]; then
-        rm -rf "$work/sources"
-        mkdir -p "$work/sources"
-        git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$work/sources"
-    fi
+    # The sources as they stand, committed or not, built apart from the project's own build. A run
+    # taken up keeps its report and its build, and holds what is left to the tests as they stand now.
+    [ ${#resume[@]} -gt 0 ] || rm -rf "$work/sources"
+    mkdir -p "$work/sources"
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$work/sources"
     # The run builds the copy itself before it tests it.
     (cd "$work/sources" && cmake --preset web >/dev/null &&
         /usr/bin/python3 tests/web/mutation/mutate_sources.py . "${sources[@]}" "${resume[@]}")

@@ -13,8 +13,9 @@ mutated), which is not planted again.
     mutate_sources.py <copy of the sources> [<file>[:<first>-<last>] ...] [--list | --resume]
 
 The copy's web preset is built once before; the report is written to <copy>/mutation.json, after
-each mutant. --resume takes up a report cut short: what it decided stays, the rest is planted
-anew (the quick tests, quick as they are, again)."""
+each mutant. --resume takes up a report cut short, or one whose survivors have had tests
+written for them: the mutants killed or refused stay, the rest is planted anew (the quick tests,
+quick as they are, again), and the report keeps what it holds of the mutants not chosen."""
 
 import json
 import os
@@ -285,7 +286,8 @@ def main():
         with open(os.path.join(sources, "mutation.json"), encoding="utf-8") as kept:
             decided = {tuple(r[field] for field in Mutant._fields): r for r in json.load(kept)}
         report = [decided.get(tuple(m)) for m in planted]
-        others = [r for r in decided.values() if r["file"] not in {m.file for m in planted}]
+        chosen_now = set(planted)
+        others = [r for identity, r in decided.items() if identity not in chosen_now]
 
     def record(index, mutant, status, by):
         report[index] = dict(mutant._asdict(), status=status, by=by)
@@ -303,7 +305,7 @@ def main():
     for index, mutant in enumerate(planted):
         if key(mutant, lines[mutant.file]) in equivalent:
             record(index, mutant, "equivalent", None)
-        elif report[index] is None or report[index]["status"] in ("equivalent", "pending"):
+        elif report[index] is None or report[index]["status"] in ("equivalent", "pending", "survived"):
             record(index, mutant, *quick(sources, mutant))
     for index, mutant in enumerate(planted):
         if report[index]["status"] == "pending":
