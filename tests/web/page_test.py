@@ -60,6 +60,9 @@ class Offline(Page):
         self.assertEqual(self.browser.execute_async_script(
             "const [files, done] = arguments; Promise.all(files.map((file) => fetch(file).then((r) => r.ok, () => false)))"
             ".then((found) => done(files.filter((file, i) => !found[i])));", files), [])
+        # From an address with a query too, as a link or a home screen's shortcut may add one.
+        self.browser.get(f"{self.site.address}?from=a-link")
+        wait_for(self.app.ready, timeout=30, what="the page ready from an address with a query")
 
 
 class Update(Page):
