@@ -89,6 +89,36 @@ class Calculation(scenarios.Calculation, PageTestCase):
             wait_for(lambda: not self.app.message_shown(), what=f"{close} to close the message")
             self.focus_becomes("Button1")
 
+    def test_each_control_is_lettered_as_the_definition_says_or_as_the_window_is(self):
+        # A control the definition gives a font keeps its size; the others take the window's size
+        # and the system's face, as a desktop control takes its form's font; none is bold, which
+        # the definition never asks for. The message is in the system's face too.
+        self.app.cdp("DOM.enable")
+        self.app.cdp("CSS.enable")
+        self.app._script("const probe = document.createElement('span'); probe.id = 'system-face';"
+                         "probe.style.fontFamily = 'system-ui'; probe.textContent = 'Korpometer'; document.body.append(probe);")
+
+        def face(selector):
+            """The face the browser draws the element's text in: its platform font's family."""
+            root = self.app.cdp("DOM.getDocument", depth=0)["root"]["nodeId"]
+            node = self.app.cdp("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
+            return [font["familyName"] for font in self.app.cdp("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]]
+
+        system = face("#system-face")
+        window_size = self.app._script("return getComputedStyle(document.getElementById('Form1')).fontSize")
+        for control, definition in self.window.controls.items():
+            if definition["kind"] in ("Label", "PushButton", "Edit"):
+                with self.subTest(control):
+                    font = definition.get("font")
+                    self.assertEqual(self.app._script(f"const s = getComputedStyle(document.getElementById('{control}'));"
+                                                      "return [s.fontSize, s.fontWeight];"),
+                                     [f"{font['pixelSize']}px" if font else window_size, "400"])
+                    if not font and definition["kind"] == "PushButton":
+                        self.assertEqual(face(f"#{control}"), system)
+        self.app.click("Button1")
+        wait_for(self.app.message_shown, what="the message")
+        self.assertEqual(face("#message p"), system)
+
     def test_every_control_stands_where_the_definition_places_it(self):
         for control in self.window.controls:
             if control != self.window.result_line:
@@ -389,15 +419,17 @@ class DarkStyle(scenarios.BerechnenFace, SystemStyle):
 
     def test_the_browsers_bar_takes_the_windows_face_in_either_style(self):
         # An installed page's title bar, and a phone browser's bar, are drawn in the theme colour
-        # of the style in effect: the page's own background, light or dark.
+        # of the style in effect: the face the page is drawn on, light or dark.
+        width, height = self.app._script("return [innerWidth, innerHeight];")
         for scheme in ("light", "dark"):
             with self.subTest(scheme):
                 self.app.cdp("Emulation.setEmulatedMedia", features=[{"name": "prefers-color-scheme", "value": scheme}])
-                colour, face = self.app._script(
+                colour = self.app._script(
                     "const meta = [...document.querySelectorAll('meta[name=theme-color]')].find((m) => matchMedia(m.media).matches);"
-                    "return [meta ? meta.content : null, getComputedStyle(document.body).backgroundColor];")
+                    "return meta ? meta.content : null;")
                 self.assertRegex(colour or "", "^#[0-9a-f]{6}$")
-                self.assertEqual(f"rgb({int(colour[1:3], 16)}, {int(colour[3:5], 16)}, {int(colour[5:7], 16)})", face)
+                corner = pixels(self.shot(f"page-{scheme}", (0, 0, width, height)), width - 2, height - 2, 1, 1)
+                self.assertEqual([tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))], corner)
 
 
 class ForcedColors(scenarios.BerechnenFace, SystemStyle):
