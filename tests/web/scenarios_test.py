@@ -417,6 +417,20 @@ class DarkStyle(scenarios.BerechnenFace, SystemStyle):
         behind = (round(dialog[0]) - 8, round(dialog[1]))
         self.assertEqual(pixels(shot, *behind, 1, 1), pixels(before, *behind, 1, 1), "the page behind is dimmed")
 
+    def test_a_held_arrow_looks_pressed_and_the_other_not(self):
+        x, y, width, height = self.app.place("UpDown1")
+
+        def faces(shot):
+            return [commonest(pixels(shot, x + 2, top + 2, width - 4, height // 2 - 4)) for top in (y, y + height // 2)]
+
+        up = self.app.arrow(up=True)
+        self.app.press(up)
+        held = faces(self.shot("up-arrow-held"))
+        self.app.release(up)
+        released = faces(self.shot("up-arrow-released"))
+        self.assertNotEqual(held[0], held[1], "the held arrow looks as the other")
+        self.assertEqual((held[1], released[0]), (released[1], released[1]), "an arrow not held looks pressed")
+
     def test_the_browsers_bar_takes_the_windows_face_in_either_style(self):
         # An installed page's title bar, and a phone browser's bar, are drawn in the theme colour
         # of the style in effect: the face the page is drawn on, light or dark.
