@@ -321,6 +321,12 @@ class SystemStyle(PageTestCase):
             ink = [contrast(pixel, face) - 1 for pixel in drawn]
             return [ink[row:row + inside] for row in range(0, len(ink), inside)]
 
+        # Each arrow on a button's face, Beenden's, in a frame of one pixel.
+        bx, by, bwidth, bheight = self.app.place("Button2")
+        button_face = commonest(pixels(shot, bx + 4, by + 4, bwidth - 8, bheight - 8))
+        for row in (y + height // 4, y + height * 3 // 4):
+            frame, face = pixels(shot, x, row, 2, 1)
+            self.assertEqual((frame != face, face), (True, button_face), f"the arrow's frame and face in row {row}")
         up, down = half(y), half(y + height // 2)
         shape = [tuple(pixel >= 2 for pixel in row) for row in up]
         self.assertTrue(any(any(row) for row in shape), "no up arrow drawn")
