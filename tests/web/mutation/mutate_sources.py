@@ -230,7 +230,12 @@ class Planted:
         planted[self.mutant.line - 1] = self.mutant.after
         with open(self.file, "w", encoding="utf-8") as out:
             out.writelines(planted)
-        return build(self.sources)
+        # Stopped while it builds, the run still puts the file back: __exit__ is not called then.
+        try:
+            return build(self.sources)
+        except BaseException:
+            self.__exit__()
+            raise
 
     def __exit__(self, *_):
         with open(self.file, "w", encoding="utf-8") as out:
