@@ -72,7 +72,6 @@ class Calculation(scenarios.Calculation, PageTestCase):
             self.focus_becomes("Button1")
             self.assertEqual((self.app.text("Edit1"), self.app.result_line()), ("", ""))
 
-
     def test_the_focus_stays_on_ok_while_the_message_is_open_and_enter_or_space_closes_it(self):
         weight_box = self.app.point_of("Edit1")
         for close in ("Return", "space"):
@@ -308,7 +307,6 @@ class SystemStyle(PageTestCase):
         self.assertGreaterEqual(contrast(text, face), 4.5, f"{what}: text {text} on {face}")
         return face
 
-
     def test_the_arrows_point_their_ways_from_the_middle_of_their_halves(self):
         x, y, width, height = self.app.place("UpDown1")
         shot = self.shot("arrows")
@@ -369,7 +367,6 @@ class DarkStyle(scenarios.BerechnenFace, SystemStyle):
         shot = self.shot("message")
         self.assertLess(luminance(self.reads(shot, (message[0] - left + 2, message[1] - top + 2, message[2] - 4, message[3] - 4),
                                              "the message")), 0.2, "the message is not dark")
-
 
     def test_the_message_is_drawn_as_a_desktop_message_box(self):
         # A frame of one pixel; a caption bar flush with it, in the buttons' face, the title at its
