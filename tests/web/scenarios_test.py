@@ -272,9 +272,7 @@ class Accessibility(scenarios.Accessibility, PageTestCase):
     def test_the_arrows_are_the_pointers_alone(self):
         # Screen readers step the height on its box: the spinner is a named group with nothing in
         # it for them to stop on, as the desktop's arrows are no controls of their own.
-        tree = {n["nodeId"]: n for n in self.app.cdp("Accessibility.getFullAXTree")["nodes"]}
-        spinner = next(n for n in tree.values() if n.get("backendDOMNodeId") == self.app.node("UpDown1")["backendDOMNodeId"])
-        self.assertEqual([tree[c]["role"]["value"] for c in spinner.get("childIds", []) if not tree[c].get("ignored")], [])
+        self.assertEqual(self.app.parts("UpDown1"), [])
 
 
 class BerechnenFace(scenarios.BerechnenFace, PageTestCase):

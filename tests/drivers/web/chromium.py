@@ -278,9 +278,19 @@ class ChromiumKorpometer(BrowserPage):
         return next(n for n in self.cdp("Accessibility.getFullAXTree")["nodes"]
                     if n["role"]["value"] in ("dialog", "alertdialog") and not n.get("ignored"))
 
+    def _tree(self):
+        """The whole accessibility tree, by node id."""
+        return {n["nodeId"]: n for n in self.cdp("Accessibility.getFullAXTree")["nodes"]}
+
+    def parts(self, control):
+        """The roles screen readers find right inside a control: its children not left out."""
+        tree, backend = self._tree(), self.node(control)["backendDOMNodeId"]
+        node = next(n for n in tree.values() if n.get("backendDOMNodeId") == backend)
+        return [tree[c]["role"]["value"] for c in node.get("childIds", []) if not tree[c].get("ignored")]
+
     def message_texts(self):
         """The texts screen readers find inside the message, in its order."""
-        tree = {n["nodeId"]: n for n in self.cdp("Accessibility.getFullAXTree")["nodes"]}
+        tree = self._tree()
 
         def texts(node):
             own = [node["name"]["value"]] if node["role"]["value"] == "StaticText" and not node.get("ignored") else []
