@@ -18,6 +18,8 @@ from page_from_definition import BOX_TEXT, TARGET, rows
 from scenarios_test import PageKeyboard
 
 SITE = os.environ["KORPOMETER_WEB_SITE"]
+# The largest text size of a browser's own settings (Chromium's "very large"), in CSS pixels.
+LARGEST_TEXT = 24
 
 
 class PhoneTestCase:
@@ -77,6 +79,22 @@ class PhoneTestCase:
         self.result_line_becomes(scenarios.RESULT_70_175)
         line_top = self.app._script("return document.querySelector('[role=status]').getBoundingClientRect().top")
         self.assertGreaterEqual(line_top, max(rects[c][1] + rects[c][3] for c in reading_order[-1]), "the result line below")
+
+    def test_at_the_browsers_largest_text_the_message_keeps_the_windows_margins(self):
+        # At the largest text size a browser's settings offer, the message's text is wider than a
+        # phone's screen: the message keeps off the screen's sides as far as the window's controls
+        # do, and where the screen is narrower than the window, spans them exactly.
+        self.app.text_size(LARGEST_TEXT)
+        first, last = self.app._rect("Button2"), self.app._rect("Button1")
+        controls = (first[0], last[0] + last[2])
+        self.app.click("Button1")
+        wait_for(self.app.message_shown, what="the message")
+        left, _, width, _ = self.app.message_place()
+        if self.screen[0] < self.window.client_area[2]:
+            self.assertEqual((left, left + width), controls)
+        else:
+            self.assertGreaterEqual(left, controls[0])
+            self.assertLessEqual(left + width, self.screen[0] - controls[0])
 
     def test_every_target_takes_a_finger(self):
         for control in ("Button1", "Button2", "Edit1", "Edit2"):

@@ -108,6 +108,10 @@ class ChromiumKorpometer(BrowserPage):
     def cdp(self, command, **parameters):
         return self.browser.execute_cdp_cmd(command, parameters)
 
+    def text_size(self, pixels):
+        """The browser's text size set, as its settings set it: the size of text the page leaves unsized."""
+        self.cdp("Page.setFontSizes", fontSizes={"standard": pixels})
+
     # --- finding controls by role and name ----------------------------------------------------
 
     def node(self, control):

@@ -33,7 +33,8 @@ QUICK = {
     "web/korpometer_web.cpp": ["web_border", "web_shell"],
     "web/json_object.h": ["JsonObject\\.", "web_border", "web_shell"],
     "web/page_from_definition.py": ["web_page_writer", "web_shell"],
-    "web/window.css": [],
+    # A rule of the style sheet shows first in how the window is drawn in either system style.
+    "web/window.css": ["web_e2e.DarkStyle", "web_e2e.ForcedColors"],
     "web/sw.js.in": [],
 }
 
@@ -264,14 +265,18 @@ def chosen(argument):
     return path, (int(first), int(last or first)) if lines else None
 
 
+def in_selection(selection, file, line):
+    """Whether a line of a file is among those the run was given."""
+    return any(path == file and (lines is None or lines[0] <= line <= lines[1]) for path, lines in selection)
+
+
 def main():
     # Stopped from outside, the run still puts its mutant's file back.
     signal.signal(signal.SIGTERM, signal.default_int_handler)
     sources = sys.argv[1]
     arguments = [a for a in sys.argv[2:] if not a.startswith("--")]
     selection = [chosen(a) for a in arguments] or [(path, None) for path in QUICK]
-    planted = [m for path, lines in selection for m in mutants(sources, path)
-               if lines is None or lines[0] <= m.line <= lines[1]]
+    planted = [m for path, _ in selection for m in mutants(sources, path) if in_selection(selection, m.file, m.line)]
     if "--list" in sys.argv:
         for m in planted:
             print(f"{m.file}:{m.line} {m.operator}: {m.after.strip()}")
@@ -285,14 +290,14 @@ def main():
     if failing:
         sys.exit(f"mutate_sources.py: without a mutant, the tests {failing} fail already")
     report, started = [None] * len(planted), time.monotonic()
-    # Taken up, the report keeps what it holds of mutants not planted this time.
+    # Taken up, the report keeps what it holds of the lines not chosen this time; of those chosen,
+    # only the mutants their sources still make (a line rewritten since makes others).
     others = []
     if "--resume" in sys.argv:
         with open(os.path.join(sources, "mutation.json"), encoding="utf-8") as kept:
             decided = {tuple(r[field] for field in Mutant._fields): r for r in json.load(kept)}
         report = [decided.get(tuple(m)) for m in planted]
-        chosen_now = set(planted)
-        others = [r for identity, r in decided.items() if identity not in chosen_now]
+        others = [r for r in decided.values() if not in_selection(selection, r["file"], r["line"])]
 
     def record(index, mutant, status, by):
         report[index] = dict(mutant._asdict(), status=status, by=by)
