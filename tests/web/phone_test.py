@@ -144,6 +144,18 @@ class PhoneTestCase:
         time.sleep(0.6)  # a repeat still running would step every 175 ms or faster
         self.assertEqual(self.app.text("Edit2"), taken_away)
 
+    def test_a_finger_rolling_on_a_held_arrow_keeps_it_repeating(self):
+        # A finger moves a little as it rests: the browser must not take the press for a pan.
+        up = self.app.arrow(up=True)
+        self.app.press(up)
+        wait_for(lambda: int(self.app.text("Edit2")) >= 142, timeout=10, what="the hold to repeat")
+        _, top, _, height = self.app._rect("UpDown1")
+        for rolled in range(2, round(top + height / 2 - up[1]), 2):  # down to the arrow's lower edge
+            self.app.move_to((up[0], up[1] + rolled))
+        rolled = int(self.app.text("Edit2"))
+        wait_for(lambda: int(self.app.text("Edit2")) > rolled + 1, timeout=10, what="the repeat to go on")
+        self.app.release(up)
+
     def test_sliding_off_the_arrow_stops_the_repeat_and_back_resumes_it(self):
         up = self.app.arrow(up=True)
         self.app.press(up)
