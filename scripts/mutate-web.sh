@@ -63,10 +63,11 @@ fi
 
 if $run_sources; then
     # The sources as they stand, committed or not, built apart from the project's own build. A run
-    # taken up keeps its report and its build, and holds what is left to the tests as they stand now.
+    # taken up keeps its report and its build, and holds what is left to the tests as they stand now:
+    # the files come newer than that build (--touch), which a mutant stopped midway may have left.
     [ ${#resume[@]} -gt 0 ] || rm -rf "$work/sources"
     mkdir -p "$work/sources"
-    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$work/sources"
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar --touch -xf - -C "$work/sources"
     # The run builds the copy itself before it tests it.
     (cd "$work/sources" && cmake --preset web >/dev/null &&
         /usr/bin/python3 tests/web/mutation/mutate_sources.py . "${sources[@]}" "${resume[@]}")
