@@ -33,8 +33,9 @@ QUICK = {
     "web/korpometer_web.cpp": ["web_border", "web_shell"],
     "web/json_object.h": ["JsonObject\\.", "web_border", "web_shell"],
     "web/page_from_definition.py": ["web_page_writer", "web_shell"],
-    # A rule of the style sheet shows first in how the window is drawn in either system style.
-    "web/window.css": ["web_e2e.DarkStyle", "web_e2e.ForcedColors"],
+    # A rule of the style sheet shows first in how the window is drawn in either system style,
+    # then on the smallest phone's screen.
+    "web/window.css": ["web_e2e.DarkStyle", "web_e2e.ForcedColors", "web_phone.Portrait320"],
     "web/sw.js.in": [],
 }
 
