@@ -36,7 +36,8 @@ QUICK = {
     # A rule of the style sheet shows first in how the window is drawn in either system style,
     # then on the smallest phone's screen.
     "web/window.css": ["web_e2e.DarkStyle", "web_e2e.ForcedColors", "web_phone.Portrait320"],
-    "web/sw.js.in": [],
+    # The service worker works where the page is opened again without the network.
+    "web/sw.js.in": ["web_page"],
 }
 
 # --- the operators, on a line's code (its comments and, but for the text operator, its texts masked)
