@@ -152,8 +152,8 @@ class PhoneTestCase:
         _, top, _, height = self.app._rect("UpDown1")
         for rolled in range(2, round(top + height / 2 - up[1]), 2):  # down to the arrow's lower edge
             self.app.move_to((up[0], up[1] + rolled))
-        rolled = int(self.app.text("Edit2"))
-        wait_for(lambda: int(self.app.text("Edit2")) > rolled + 1, timeout=10, what="the repeat to go on")
+        stepped = int(self.app.text("Edit2"))
+        wait_for(lambda: int(self.app.text("Edit2")) > stepped + 1, timeout=10, what="the repeat to go on")
         self.app.release(up)
 
     def test_sliding_off_the_arrow_stops_the_repeat_and_back_resumes_it(self):

@@ -279,7 +279,7 @@ class ChromiumKorpometer(BrowserPage):
 
     def message_node(self):
         """The message's node in the accessibility tree: a dialog named as the window is."""
-        return next(n for n in self.cdp("Accessibility.getFullAXTree")["nodes"]
+        return next(n for n in self._tree().values()
                     if n["role"]["value"] in ("dialog", "alertdialog") and not n.get("ignored"))
 
     def _tree(self):
